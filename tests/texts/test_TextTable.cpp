@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "KIV_TextTable.h"
+
+namespace {
+
+using Texts::TextTable;
+
+const std::string HEADER = "en\tfr\tde\tit\tru\tes\tcontext\n";
+
+std::string Row(const std::string& en, const std::string& all) {
+    return en + "\t" + all + "\t" + all + "\t" + all + "\t" + all + "\t" + all + "\tnote\n";
+}
+
+std::vector<std::string> ParseErrors(const std::string& content) {
+    TextTable table;
+    std::vector<std::string> errors;
+    bool good = table.Parse(content, &errors);
+    EXPECT_EQ(good, errors.empty());
+    return errors;
+}
+
+std::string ReadTable() {
+    std::ifstream in(std::string(KIV_SOURCE_DIR) + "/tools/texts/strings.tsv", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(TextTable, ParsesRowsAndUnescapesTheirCells) {
+    TextTable table;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(table.Parse(
+        HEADER + Row("Cancel", "Abbrechen") + Row("Level\\ncompleted!", "Level\\ngeschafft!"), &errors));
+    ASSERT_EQ(table.GetRows().size(), 2u);
+    EXPECT_EQ(table.GetRows()[0].source, "Cancel");
+    EXPECT_EQ(table.GetRows()[1].source, "Level\ncompleted!");
+    EXPECT_EQ(table.GetRows()[1].translations[1], "Level\ngeschafft!");
+    EXPECT_EQ(table.GetRows()[1].line, 3);
+}
+
+struct BadTable {
+    const char* name;
+    std::string content;
+    std::string message;
+};
+
+class TextTableRefuses : public testing::TestWithParam<BadTable> {};
+
+TEST_P(TextTableRefuses, WithAMessageNamingTheFault) {
+    std::vector<std::string> errors = ParseErrors(GetParam().content);
+    ASSERT_FALSE(errors.empty());
+    bool found = false;
+    for (const std::string& error : errors)
+        found = found || error.find(GetParam().message) != std::string::npos;
+    EXPECT_TRUE(found) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TextTableRefuses,
+    testing::Values(
+        BadTable{"DuplicateSource", HEADER + Row("OK", "OK") + Row("OK", "Oui"),
+                 "line 3: duplicate English source"},
+        BadTable{"DuplicateAfterUnescaping", HEADER + Row("a\\qb", "x") + Row("a\\qb", "y"), "duplicate"},
+        BadTable{"EmptyTranslation", HEADER + "Cancel\tAnnuler\t\tAnnulla\tОтмена\tCancelar\t\n",
+                 "de translation is empty"},
+        BadTable{"EmptySource", HEADER + Row("", "x"), "en source is empty"},
+        BadTable{"PlaceholderDropped", HEADER + Row("@1 steps", "Schritte"), "placeholders none differ"},
+        BadTable{"PlaceholderChanged", HEADER + Row("@1: @2/@3", "@1: @2/@2"),
+                 "placeholders @1 @2 @2 differ"},
+        BadTable{"PlaceholderAdded", HEADER + Row("Step", "@1 Zug"), "placeholders @1 differ"},
+        BadTable{"LineTooLong", HEADER + Row(std::string(1024, 'a'), "b"), "longer than 1023 bytes"},
+        // 1012 bytes of text, 1024 once its backslashes are escaped again.
+        BadTable{"EscapesCountInTheLineLength",
+                 HEADER + Row("a", std::string(1000, 'b') + std::string(24, '\\')), "longer than 1023"},
+        BadTable{"RawCarriageReturn", HEADER + Row("a\rb", "c"), "raw line break"},
+        BadTable{"RawLineBreakSplitsTheRow", HEADER + "Two\nlines\tx\tx\tx\tx\tx\t\n",
+                 "expected 7 cells, found 1"},
+        BadTable{"MissingCell", HEADER + "OK\tOK\tOK\tOK\tOK\t\n", "expected 7 cells, found 6"},
+        BadTable{"LeadingBlankAdded", HEADER + Row("Score", " Score"), "leading blanks differ"},
+        BadTable{"TrailingBlankDropped", HEADER + Row("File: ", "Datei:"), "trailing blanks differ"},
+        BadTable{"TrailingNoBreakSpaceAdded", HEADER + Row("Off", "Aus\xC2\xA0"), "trailing blanks differ"},
+        BadTable{"NarrowNoBreakSpace", HEADER + Row("Good!", "Bien\xE2\x80\xAF!"), "U+202F"},
+        BadTable{"NotUtf8", HEADER + Row("Good!", "Bien\xE9"), "not UTF-8"},
+        BadTable{"ByteOrderMark", HEADER + Row("\xEF\xBB\xBFOK", "x"), "byte-order mark"},
+        BadTable{"WrongHeader", "en\tfr\n" + Row("OK", "OK"), "header"},
+        BadTable{"NoFinalLineFeed", HEADER + "OK\tOK\tOK\tOK\tOK\tOK\t", "end with a line feed"}),
+    [](const testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
+
+TEST(TextTable, KeepsBlanksThatMatchTheSource) {
+    EXPECT_TRUE(ParseErrors(HEADER + Row(" @1 ", " @1 ") + Row("Level\\n", "Niveau\\n")).empty());
+}
+
+TEST(TextTable, ConstantNamesFollowTheTextsWords) {
+    EXPECT_EQ(TextTable::ConstantName(14, "Cancel"), "_STR14_Cancel");
+    EXPECT_EQ(TextTable::ConstantName(0, "pos"), "_STR0_Pos");
+    EXPECT_EQ(TextTable::ConstantName(1, "TRACE_ACTIVITY"), "_STR1_TRACEACTIVITY");
+    EXPECT_EQ(TextTable::ConstantName(50, "_"), "_STR50");
+    EXPECT_EQ(TextTable::ConstantName(2, "File does not exist: "), "_STR2_FileDoesNotExist");
+    EXPECT_EQ(TextTable::ConstantName(3, "Level\ncompleted!"), "_STR3_LevelCompleted");
+    EXPECT_EQ(TextTable::ConstantName(4, "@1 #@2"), "_STR4_12");
+    EXPECT_EQ(TextTable::ConstantName(5, "The level will be reset. Would you like to see solution?"),
+              "_STR5_TheLevelWillBeResetWouldYouLik");
+}
+
+TEST(TextTable, EscapingRoundTripsThroughTheReadersRules) {
+    const std::string text = "a\\b\n\"c\"\r\td";
+    EXPECT_EQ(TextTable::Escape(text), "a\\\\b\\n\"c\"\\r\\td");
+    EXPECT_EQ(TextTable::Unescape(TextTable::Escape(text)), text);
+    EXPECT_EQ(TextTable::Unescape("\\\"q\\\" \\x \\\\n end\\"), "\"q\" \\x \\n end\\");
+}
+
+TEST(TextTable, LanguageFileHoldsEscapedPairsInTableOrder) {
+    TextTable table;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(table.Parse(HEADER + "Cancel\tAnnuler\tAbbrechen\tAnnulla\tОтмена\tCancelar\t\n" +
+                                Row("Level\\ncompleted!", "X\\nY"),
+                            &errors));
+    EXPECT_EQ(table.MakeLanguageFile(1), "Cancel\nAbbrechen\nLevel\\ncompleted!\nX\\nY\n");
+    EXPECT_EQ(table.MakeLanguageFile(3), "Cancel\nОтмена\nLevel\\ncompleted!\nX\\nY\n");
+}
+
+TEST(TextTable, ConstantsAreDeclaredAndDefinedInTableOrder) {
+    TextTable table;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(table.Parse(HEADER + Row("Cancel", "x") + Row("Say \"hi\"\\n", "y\\n"), &errors));
+    std::string header = table.MakeConstantsHeader();
+    std::string source = table.MakeConstantsSource();
+    EXPECT_NE(header.find("extern Kiv::Ptr<Kiv::LocalStr> _STR0_Cancel;  // \"Cancel\"\n"),
+              std::string::npos);
+    EXPECT_NE(source.find("KIV_LOCALSTR_CONSTANT(_STR0_Cancel, \"Cancel\");\n"
+                          "KIV_LOCALSTR_CONSTANT(_STR1_SayHi, \"Say \\\"hi\\\"\\n\");\n"),
+              std::string::npos);
+}
+
+TEST(TextTable, CppLiteralEscapesEveryByteOutsidePrintableAscii) {
+    EXPECT_EQ(TextTable::CppLiteral("a\\\"\n\t\r"), "\"a\\\\\\\"\\n\\t\\r\"");
+    EXPECT_EQ(TextTable::CppLiteral("\xC2\xA0"
+                                    "1"),
+              "\"\\302\\2401\"");
+}
+
+// The shipped table: its checks pass and the house rules for its translations hold.
+class ShippedTable : public testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<std::string> errors;
+        ASSERT_TRUE(table.Parse(ReadTable(), &errors)) << errors[0];
+    }
+    TextTable table;
+};
+
+TEST_F(ShippedTable, NeverTranslatesTheGamesName) {
+    for (const Texts::TextRow& row : table.GetRows()) {
+        if (row.source.find("Tintwell") == std::string::npos) continue;
+        for (const std::string& translation : row.translations) {
+            EXPECT_NE(translation.find("Tintwell"), std::string::npos) << translation;
+        }
+    }
+}
+
+TEST_F(ShippedTable, HelpTextKeepsTheLetterS) {
+    int helpTexts = 0;
+    for (const Texts::TextRow& row : table.GetRows()) {
+        if (row.source.find("labeled S.") == std::string::npos) continue;
+        ++helpTexts;
+        for (const std::string& translation : row.translations) {
+            EXPECT_NE(translation.find(" S"), std::string::npos) << translation;
+        }
+    }
+    EXPECT_EQ(helpTexts, 1);
+}
+
+TEST_F(ShippedTable, FrenchPutsANoBreakSpaceBeforeDoublePunctuation) {
+    for (const Texts::TextRow& row : table.GetRows()) {
+        const std::string& french = row.translations[0];
+        for (const char* mark : {"!", "?", ":", ";"}) {
+            EXPECT_EQ(french.find(std::string(" ") + mark), std::string::npos) << french;
+        }
+        for (size_t at = french.find_first_of("!?;"); at != std::string::npos;
+             at = french.find_first_of("!?;", at + 1)) {
+            EXPECT_TRUE(at >= 2 && french.compare(at - 2, 2, "\xC2\xA0") == 0) << french;
+        }
+    }
+}
+
+}  // namespace
