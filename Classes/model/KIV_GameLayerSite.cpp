@@ -1,0 +1,7 @@
+#include "KIV_GameLayerSite.h"
+
+namespace Tintwell {
+
+GameLayerSite::~GameLayerSite() = default;
+
+}  // namespace Tintwell

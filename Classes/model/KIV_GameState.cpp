@@ -1,0 +1,33 @@
+#include "KIV_GameState.h"
+
+#include <bit>
+
+namespace Tintwell {
+
+GameState::GameState(Kiv::FixedArray2<int>* board, Kiv::FixedArray2<bool>* sources, int colorCount,
+                     Kiv::Array<UndoRecord*>* history, int redoPos, double elapsed)
+    : board(board),
+      sources(sources),
+      colorCount(colorCount),
+      width(board->GetWidth()),
+      height(board->GetHeight()),
+      history(history),
+      redoPos(redoPos),
+      elapsed(elapsed) {}
+
+bool GameState::IsCompleted(Puzzle*) const {
+    return IsOneColor(board, colorCount);
+}
+
+bool GameState::IsOneColor(Kiv::FixedArray2<int>* board, int colorCount) {
+    int colors = 0;
+    for (int y = 0; y < board->GetHeight(); y++) {
+        for (int x = 0; x < board->GetWidth(); x++) {
+            int code = board->GetAt(x, y);
+            if (code >= 0 && code < colorCount) colors |= 1 << code;
+        }
+    }
+    return std::popcount(static_cast<unsigned>(colors)) == 1;
+}
+
+}  // namespace Tintwell
