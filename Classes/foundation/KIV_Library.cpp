@@ -1,0 +1,28 @@
+#include "KIV_Library.h"
+
+#include "KIV_Object.h"
+
+namespace Kiv {
+
+_KivInitNode* _KivInitNode::first = nullptr;
+
+_KivInitNode::_KivInitNode(int initLevel, void (*initCallback)())
+    : next(first), pending(true), level(initLevel), callback(initCallback) {
+    first = this;
+}
+
+void _InitLibrary() {
+    for (int level = KIV_INIT_LEVEL_STR; level >= KIV_INIT_LEVEL_DEFAULT; --level) {
+        for (_KivInitNode* node = _KivInitNode::first; node; node = node->next) {
+            if (!node->pending || node->level != level) continue;
+            node->callback();
+            node->pending = false;
+        }
+    }
+}
+
+void _FreeLibrary() {
+    g_kivExiting = true;
+}
+
+}  // namespace Kiv
