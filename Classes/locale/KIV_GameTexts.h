@@ -104,4 +104,8 @@ extern Kiv::Ptr<Kiv::LocalStr> _STR93_BestScore;  // "Best score"
 extern Kiv::Ptr<Kiv::LocalStr> _STR94_TotalScore;  // "Total score"
 // clang-format on
 
+// Every constant above, in table order (checks that each has a translation in every language file).
+inline constexpr int GAME_TEXT_COUNT = 95;
+extern Kiv::Ptr<Kiv::LocalStr>* const GAME_TEXTS[GAME_TEXT_COUNT];
+
 }  // namespace Tintwell

@@ -236,6 +236,13 @@ std::string TextTable::MakeConstantsHeader() const {
     text +=
         "// clang-format on\n"
         "\n"
+        "// Every constant above, in table order (checks that each has a translation in every language "
+        "file).\n"
+        "inline constexpr int GAME_TEXT_COUNT = " +
+        std::to_string(rows.size()) +
+        ";\n"
+        "extern Kiv::Ptr<Kiv::LocalStr>* const GAME_TEXTS[GAME_TEXT_COUNT];\n"
+        "\n"
         "}  // namespace Tintwell\n";
     return text;
 }
@@ -246,6 +253,8 @@ std::string TextTable::MakeConstantsSource() const {
         "// Written by the texts tool from tools/texts/strings.tsv.\n"
         "#include \"KIV_GameTexts.h\"\n"
         "\n"
+        "#include \"KIV_StringTable.h\"\n"
+        "\n"
         "namespace Tintwell {\n"
         "\n"
         "// clang-format off\n";
@@ -253,7 +262,12 @@ std::string TextTable::MakeConstantsSource() const {
         text += "KIV_LOCALSTR_CONSTANT(" + ConstantName(static_cast<int>(i), rows[i].source) + ", " +
                 CppLiteral(rows[i].source) + ");\n";
     }
+    text += "\nKiv::Ptr<Kiv::LocalStr>* const GAME_TEXTS[GAME_TEXT_COUNT] = {\n";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        text += "    &" + ConstantName(static_cast<int>(i), rows[i].source) + ",\n";
+    }
     text +=
+        "};\n"
         "// clang-format on\n"
         "\n"
         "}  // namespace Tintwell\n";
