@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libcurl4-openssl-dev
   libcairo2-dev libjpeg-dev libpng-dev libvorbis-dev libogg-dev
   xvfb xauth ca-certificates
+  fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,118 @@
+// The director: the drawing surface (a window, or an off-screen surface when headless), the animation
+// interval, the running scene, the frame step and every engine service. One per process, on one thread.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "vorra/Bitmap.h"
+#include "vorra/HttpClient.h"
+#include "vorra/InputDelegate.h"
+#include "vorra/Node.h"
+#include "vorra/ResourceLoader.h"
+#include "vorra/Scheduler.h"
+#include "vorra/SoundPlayer.h"
+#include "vorra/TextRenderer.h"
+#include "vorra/TextureCache.h"
+
+namespace vorra {
+
+struct EngineConfig {
+    int width = 640;  // the frame (display) size in pixels
+    int height = 960;
+    bool headless = false;  // software renderer on a surface: no window, no video driver, no audio device
+    bool audio = true;      // windowed: open the audio device (silent when there is none)
+    std::string title = "Tintwell";
+    std::string assetsDir;    // the resource folder
+    std::string writableDir;  // the application's writable folder, ending in "/"
+    std::string defaultFontFile;
+    std::uint32_t particleSeed = 1;
+};
+
+class Engine {
+public:
+    static constexpr double DEFAULT_INTERVAL = 1.0 / 60;
+
+    static Engine& Get();
+
+    bool Init(
+        const EngineConfig& config);  // false (with SDL's message on stderr) when no surface can be made
+    void Shutdown();                  // frees every service; Init may follow again
+    bool IsInitialised() const { return renderer_ != nullptr; }
+    bool IsHeadless() const { return config_.headless; }
+    const EngineConfig& Config() const { return config_; }
+    const std::string& WritableDir() const { return config_.writableDir; }
+
+    // ---- frame and animation ----
+    void SetFrameSize(int width, int height);
+    int FrameWidth() const { return config_.width; }
+    int FrameHeight() const { return config_.height; }
+    void SetAnimationInterval(double seconds);
+    double AnimationInterval() const { return interval_; }
+    void StartAnimation();  // the next frame's dt starts now: a pause is not counted
+    void StopAnimation();   // nothing runs: no advancing, no tasks, no HTTP deliveries
+    bool IsAnimating() const { return animating_; }
+    void RunWithScene(Node* root);  // the engine does not own the scene
+    Node* RunningScene() const { return root_; }
+    void End();  // the scene is gone: no more frames; the host loop stops
+    bool HasEnded() const { return ended_; }
+
+    // ---- services ----
+    Scheduler& GetScheduler() { return scheduler_; }
+    ResourceLoader& Resources() { return loader_; }
+    TextureCache& Textures() { return *textures_; }
+    TextRenderer& Text() { return *text_; }
+    SoundPlayer& Sound() { return *sound_; }
+    void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);  // tests: a RecordingSoundPlayer
+    HttpClient& Http() { return *http_; }
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+    // ---- input: only the pointer that began the current touch is forwarded ----
+    void SetInputDelegate(InputDelegate* delegate) { input_ = delegate; }
+    InputDelegate* Input() const { return input_; }
+    void TouchDown(float x, float y, int pointer = 0);  // ignored while a touch is in progress
+    void TouchMove(float x, float y, int pointer = 0);
+    void TouchUp(float x, float y, int pointer = 0);
+    void TouchCancel();  // a touch in progress is cancelled (focus or capture lost, going to the background)
+    bool IsTouching() const { return touching_; }
+    void BackKey();
+
+    // ---- frames ----
+    void Tick();  // one engine frame: advance the scene, run due tasks, deliver HTTP completions
+    void Draw();  // the scene into the frame
+    void Present();
+    int LastDrawCalls() const { return drawCalls_; }
+    bool ReadPixels(Bitmap* out);  // the frame as drawn, alpha forced to 255
+    bool SaveScreenshot(const std::string& file);
+    void ReloadGraphics();  // the renderer lost its textures: every texture uploads again on next use
+
+private:
+    Engine() = default;
+    bool CreateSurface();
+    void DestroySurface();
+
+    EngineConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    ResourceLoader loader_;
+    Scheduler scheduler_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<HttpClient> http_;
+    InputDelegate* input_ = nullptr;
+    Node* root_ = nullptr;
+    double interval_ = DEFAULT_INTERVAL;
+    bool animating_ = false;
+    bool ended_ = false;
+    std::uint64_t lastMicros_ = 0;
+    bool touching_ = false;
+    int touchPointer_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace vorra

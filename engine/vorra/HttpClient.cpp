@@ -1,0 +1,114 @@
+#include "vorra/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <vector>
+
+namespace vorra {
+
+namespace {
+
+void EnsureCurl() {
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)ready;
+}
+
+}  // namespace
+
+HttpClient::HttpClient() {
+    EnsureCurl();
+    multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    for (auto& [id, r] : requests_) {
+        curl_multi_remove_handle(multi_, r.easy);
+        curl_easy_cleanup(r.easy);
+    }
+    requests_.clear();
+    curl_multi_cleanup(multi_);
+}
+
+std::size_t HttpClient::Write(char* data, std::size_t size, std::size_t count, void* request) {
+    auto* r = static_cast<Request*>(request);
+    r->response.body.insert(r->response.body.end(), data, data + size * count);
+    return size * count;
+}
+
+HttpClient::RequestId HttpClient::Get(const std::string& url, Done done) {
+    if (multi_ == nullptr) return 0;
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) return 0;
+    const RequestId id = nextId_++;
+    Request& r = requests_[id];  // std::map keeps the address stable for the callbacks below
+    r.easy = easy;
+    r.done = std::move(done);
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, TIMEOUT_SECONDS);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.error);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        requests_.erase(id);
+        return 0;
+    }
+    return id;
+}
+
+void HttpClient::Cancel(RequestId id) {
+    const auto it = requests_.find(id);
+    if (it == requests_.end()) return;
+    curl_multi_remove_handle(multi_, it->second.easy);
+    curl_easy_cleanup(it->second.easy);
+    requests_.erase(it);
+}
+
+void HttpClient::Finish(Request& r, int code) {
+    long status = 0;
+    curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+    r.response.status = status > 0 ? status : -1;
+    r.response.succeeded = code == CURLE_OK && status == 200;
+    if (code != CURLE_OK) {
+        r.response.error = r.error[0] != '\0' ? r.error : curl_easy_strerror(static_cast<CURLcode>(code));
+    }
+}
+
+void HttpClient::Poll() {
+    if (requests_.empty() || polling_) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    std::vector<RequestId> finished;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        void* priv = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
+        const auto id = static_cast<RequestId>(reinterpret_cast<std::uintptr_t>(priv));
+        const auto it = requests_.find(id);
+        if (it == requests_.end()) continue;
+        Finish(it->second, msg->data.result);
+        finished.push_back(id);
+    }
+    // Callbacks may cancel other finished requests or start new ones; each is looked up again.
+    polling_ = true;
+    for (RequestId id : finished) {
+        const auto it = requests_.find(id);
+        if (it == requests_.end()) continue;
+        Request r = std::move(it->second);
+        curl_multi_remove_handle(multi_, r.easy);
+        curl_easy_cleanup(r.easy);
+        requests_.erase(it);
+        if (r.done) r.done(r.response);
+    }
+    polling_ = false;
+}
+
+}  // namespace vorra

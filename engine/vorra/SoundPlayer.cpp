@@ -1,0 +1,67 @@
+#include "vorra/SoundPlayer.h"
+
+#include <cstdio>
+
+namespace vorra {
+
+namespace {
+
+std::string WithVolume(const char* call, float volume) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %.3f", call, static_cast<double>(volume));
+    return text;
+}
+
+}  // namespace
+
+bool RecordingSoundPlayer::PreloadMusic(const std::string& file) {
+    calls_.push_back("PreloadMusic " + file);
+    return true;
+}
+
+bool RecordingSoundPlayer::PlayMusic(const std::string& file, bool loop) {
+    calls_.push_back("PlayMusic " + file + (loop ? " loop" : " once"));
+    return true;
+}
+
+void RecordingSoundPlayer::StopMusic() {
+    calls_.push_back("StopMusic");
+}
+
+void RecordingSoundPlayer::PauseMusic() {
+    calls_.push_back("PauseMusic");
+}
+
+void RecordingSoundPlayer::ResumeMusic() {
+    calls_.push_back("ResumeMusic");
+}
+
+void RecordingSoundPlayer::SetMusicVolume(float volume) {
+    musicVolume_ = volume;
+    calls_.push_back(WithVolume("SetMusicVolume", volume));
+}
+
+bool RecordingSoundPlayer::PreloadEffect(const std::string& file) {
+    calls_.push_back("PreloadEffect " + file);
+    return true;
+}
+
+bool RecordingSoundPlayer::PlayEffect(const std::string& file, bool loop) {
+    calls_.push_back("PlayEffect " + file + (loop ? " loop" : " once"));
+    return true;
+}
+
+void RecordingSoundPlayer::StopAllEffects() {
+    calls_.push_back("StopAllEffects");
+}
+
+void RecordingSoundPlayer::SetEffectsVolume(float volume) {
+    effectsVolume_ = volume;
+    calls_.push_back(WithVolume("SetEffectsVolume", volume));
+}
+
+void RecordingSoundPlayer::End() {
+    calls_.push_back("End");
+}
+
+}  // namespace vorra

@@ -1,0 +1,100 @@
+#include "vorra/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace vorra {
+
+namespace {
+
+constexpr const char* DEFAULT_FONT_PATH = ".ttf";
+
+}  // namespace
+
+TextRenderer::TextRenderer(const ResourceLoader& loader) : loader_(loader) {
+    TTF_Init();
+}
+
+TextRenderer::~TextRenderer() {
+    for (OpenFont& f : fonts_)
+        TTF_CloseFont(f.font);
+    fonts_.clear();
+    TTF_Quit();
+}
+
+void TextRenderer::SetDefaultFontFile(std::string file) {
+    defaultFile_ = std::move(file);
+    files_.erase(DEFAULT_FONT_PATH);
+    std::erase_if(fonts_, [](OpenFont& f) {
+        if (f.path != DEFAULT_FONT_PATH) return false;
+        TTF_CloseFont(f.font);
+        return true;
+    });
+}
+
+std::shared_ptr<std::vector<std::uint8_t>> TextRenderer::FileBytes(const std::string& fontPath) {
+    const auto known = files_.find(fontPath);
+    if (known != files_.end()) return known->second;
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    const bool ok = fontPath == DEFAULT_FONT_PATH ? ReadWholeFile(defaultFile_, bytes.get())
+                                                  : loader_.ReadAll(fontPath, bytes.get());
+    if (!ok || bytes->empty()) return nullptr;
+    files_[fontPath] = bytes;
+    return bytes;
+}
+
+TTF_Font* TextRenderer::Font(const std::string& fontPath, int px) {
+    px = std::max(px, 1);
+    const auto hit = std::find_if(fonts_.begin(), fonts_.end(),
+                                  [&](const OpenFont& f) { return f.px == px && f.path == fontPath; });
+    if (hit != fonts_.end()) {
+        fonts_.splice(fonts_.begin(), fonts_, hit);
+        return hit->font;
+    }
+    const auto bytes = FileBytes(fontPath);
+    if (!bytes) return nullptr;
+    // The memory stays alive in files_ for as long as the font is open: SDL_ttf reads glyphs lazily.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    TTF_Font* font = rw != nullptr ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+    if (font == nullptr) return nullptr;
+    fonts_.push_front(OpenFont{fontPath, px, font});
+    if (fonts_.size() > OPEN_FONTS) {
+        TTF_CloseFont(fonts_.back().font);
+        fonts_.pop_back();
+    }
+    return font;
+}
+
+bool TextRenderer::Measure(const std::string& utf8, const std::string& fontPath, int px, int* w, int* h) {
+    TTF_Font* font = Font(fontPath, px);
+    if (font == nullptr) return false;
+    if (utf8.empty()) {
+        *w = 0;
+        *h = TTF_FontHeight(font);
+        return true;
+    }
+    return TTF_SizeUTF8(font, utf8.c_str(), w, h) == 0;
+}
+
+TexturePtr TextRenderer::Render(const std::string& utf8, const std::string& fontPath, int px) {
+    if (utf8.empty()) return nullptr;
+    TTF_Font* font = Font(fontPath, px);
+    if (font == nullptr) return nullptr;
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (glyphs == nullptr) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(glyphs);
+    if (rgba == nullptr) return nullptr;
+    Bitmap pixels(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(pixels.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return Texture::FromBitmap(std::move(pixels));
+}
+
+}  // namespace vorra

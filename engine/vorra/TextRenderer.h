@@ -1,0 +1,55 @@
+// Measures and rasterises UTF-8 text with one font file at one integer pixel size, so that the layout's
+// measurement and the drawn texture always agree. Used by the host's measuring and by the text backend.
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vorra/ResourceLoader.h"
+#include "vorra/Texture.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace vorra {
+
+class TextRenderer {
+public:
+    static constexpr std::size_t OPEN_FONTS = 8;  // open (file, size) pairs kept; layouts try many sizes
+
+    explicit TextRenderer(const ResourceLoader& loader);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // The file behind the font path ".ttf" (a font with an empty name): an absolute path outside the
+    // resources.
+    void SetDefaultFontFile(std::string file);
+    const std::string& DefaultFontFile() const { return defaultFile_; }
+
+    // fontPath is a resource name ("Ubuntu-Medium.ttf") or ".ttf"; px below 1 counts as 1. The empty text
+    // measures 0 wide and one line high. False when the font cannot be opened.
+    bool Measure(const std::string& utf8, const std::string& fontPath, int px, int* w, int* h);
+
+    // White glyphs on transparent pixels (tint through the node); null for the empty text or a missing font.
+    TexturePtr Render(const std::string& utf8, const std::string& fontPath, int px);
+
+private:
+    struct OpenFont {
+        std::string path;
+        int px;
+        TTF_Font* font;
+    };
+
+    TTF_Font* Font(const std::string& fontPath, int px);
+    std::shared_ptr<std::vector<std::uint8_t>> FileBytes(const std::string& fontPath);
+
+    const ResourceLoader& loader_;
+    std::string defaultFile_;
+    std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>> files_;
+    std::list<OpenFont> fonts_;  // most recently used first
+};
+
+}  // namespace vorra

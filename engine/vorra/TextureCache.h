@@ -1,0 +1,28 @@
+// Loads picture files of the resource folder into textures, once per name. Reads go through the resource
+// loader, so they are unscrambled; the cache keeps strong references until cleared.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "vorra/ResourceLoader.h"
+#include "vorra/Texture.h"
+
+namespace vorra {
+
+class TextureCache {
+public:
+    explicit TextureCache(const ResourceLoader& loader) : loader_(loader) {}
+
+    TexturePtr Load(const std::string& name);  // null when unreadable or not a PNG or JPEG file
+    TexturePtr Find(const std::string& name) const;
+    void Remove(const std::string& name);
+    void Clear();
+    std::size_t Size() const { return textures_.size(); }
+
+private:
+    const ResourceLoader& loader_;
+    std::unordered_map<std::string, TexturePtr> textures_;
+};
+
+}  // namespace vorra

@@ -1,0 +1,96 @@
+#include <string>
+
+#include "EngineFixture.h"
+#include "vorra/SpriteNode.h"
+
+namespace vorra::testing {
+namespace {
+
+class TextTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine().Resources().SetRoot("/usr/share/fonts/truetype/dejavu");
+    }
+};
+
+TEST_F(TextTest, MeasureEqualsTheRenderedSizeInBothFonts) {
+    const char* samples[] = {"W",      "Level 12",   "Hello, world!", "Ünïcödé ÄÖÜ ß",
+                             "Привет", "  padded  ", "1/2 ★"};
+    for (const char* font : {".ttf", "DejaVuSerif.ttf"}) {
+        for (int px : {9, 22, 31}) {
+            for (const char* text : samples) {
+                int w = 0, h = 0;
+                ASSERT_TRUE(engine().Text().Measure(text, font, px, &w, &h)) << font;
+                const TexturePtr t = engine().Text().Render(text, font, px);
+                ASSERT_NE(t, nullptr);
+                EXPECT_EQ(t->Width(), w) << font << " " << px << " " << text;
+                EXPECT_EQ(t->Height(), h) << font << " " << px << " " << text;
+            }
+        }
+    }
+}
+
+TEST_F(TextTest, EmptyTextMeasuresOneLineHighAndIsNeverRendered) {
+    int w = -1, h = -1, lineW = 0, lineH = 0;
+    ASSERT_TRUE(engine().Text().Measure("", ".ttf", 22, &w, &h));
+    ASSERT_TRUE(engine().Text().Measure("W", ".ttf", 22, &lineW, &lineH));
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, lineH);
+    EXPECT_EQ(engine().Text().Render("", ".ttf", 22), nullptr);
+}
+
+TEST_F(TextTest, SizesBelowOneCountAsOneAndMissingFontsFail) {
+    int w = 0, h = 0, w1 = 0, h1 = 0;
+    ASSERT_TRUE(engine().Text().Measure("abc", ".ttf", 0, &w, &h));
+    ASSERT_TRUE(engine().Text().Measure("abc", ".ttf", 1, &w1, &h1));
+    EXPECT_EQ(w, w1);
+    EXPECT_EQ(h, h1);
+    EXPECT_FALSE(engine().Text().Measure("abc", "NoSuchFont.ttf", 12, &w, &h));
+    EXPECT_EQ(engine().Text().Render("abc", "NoSuchFont.ttf", 12), nullptr);
+}
+
+TEST_F(TextTest, InvalidUtf8DoesNotCrash) {
+    const std::string broken = "ab\xff\xfe\xc3(z";
+    int w = 0, h = 0;
+    EXPECT_TRUE(engine().Text().Measure(broken, ".ttf", 16, &w, &h));
+    const TexturePtr t = engine().Text().Render(broken, ".ttf", 16);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Width(), w);
+}
+
+TEST_F(TextTest, ManySizesKeepWorkingThroughTheFontCache) {
+    int first = 0, h = 0;
+    ASSERT_TRUE(engine().Text().Measure("Sample", ".ttf", 20, &first, &h));
+    for (int px = 5; px < 60; ++px) {
+        int w = 0;
+        ASSERT_TRUE(engine().Text().Measure("Sample", ".ttf", px, &w, &h));
+    }
+    int again = 0;
+    ASSERT_TRUE(engine().Text().Measure("Sample", ".ttf", 20, &again, &h));
+    EXPECT_EQ(again, first);
+}
+
+TEST_F(TextTest, TextSpriteIsDrawnUnscaledAndTinted) {
+    SpriteNode label;
+    label.SetTexture(engine().Text().Render("IIII", ".ttf", 40));
+    label.SetFit(SpriteNode::Fit::Natural);
+    label.SetTint(255, 0, 0);
+    label.SetCenter(250, 250);
+    label.SetSize(400, 400);  // top-left at (50, 50); the bigger box must not stretch the text
+    root.AddChild(&label, 0);
+    const Bitmap f = Frame();
+    int red = 0, other = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgba c = At(f, x, y);
+            if (c.r > 0 && c.g == 0 && c.b == 0) ++red;
+            if (c.g > 0 || c.b > 0) ++other;
+        }
+    }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(other, 0);
+}
+
+}  // namespace
+}  // namespace vorra::testing
