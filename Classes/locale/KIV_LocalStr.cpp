@@ -1,30 +1,21 @@
 #include "KIV_LocalStr.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "KIV_Library.h"
+#include "KIV_PDTimeMeter.h"
 
 namespace Kiv {
 
 KIV_REGISTER_CLASS(LocalStr, KIV_INIT_LEVEL_DEFAULT);
-
-namespace {
-
-uint32_t MonotonicTick() {
-    auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
-}
-
-}  // namespace
 
 Ptr<Map<Str*, Str*>> LocalStr::_table;
 uint32_t LocalStr::_lastCheck = 0;
 int LocalStr::_locale = LocalStr::LOCALE_ENGLISH;
 LocalStr::LocaleFunction LocalStr::_localeFunction = nullptr;
 LocalStr::OpenTextFileFunction LocalStr::_openTextFile = nullptr;
-LocalStr::TickFunction LocalStr::_tick = &MonotonicTick;
+LocalStr::TickFunction LocalStr::_tick = &_GetCurrentTick;
 
 LocalStr::LocalStr(Str* text) : source(text) {}
 
@@ -75,7 +66,7 @@ void LocalStr::SetPlatform(LocaleFunction locale, OpenTextFileFunction openTextF
 }
 
 void LocalStr::SetTickFunction(TickFunction tick) {
-    _tick = tick != nullptr ? tick : &MonotonicTick;
+    _tick = tick != nullptr ? tick : &_GetCurrentTick;
 }
 
 const char* LocalStr::GetLanguageFileName(int locale) {

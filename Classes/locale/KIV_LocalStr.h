@@ -40,7 +40,7 @@ public:
     using OpenTextFileFunction = CppLineReader* (*)(const char* name);
     using TickFunction = uint32_t (*)();
     static void SetPlatform(LocaleFunction locale, OpenTextFileFunction openTextFile);
-    // The millisecond clock of the language checks; null restores the monotonic clock.
+    // The millisecond clock of the language checks; null restores _GetCurrentTick.
     static void SetTickFunction(TickFunction tick);
 
     // The resource name of the language file of a locale code, or null for English and unknown codes.
