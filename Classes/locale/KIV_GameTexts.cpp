@@ -88,7 +88,7 @@ KIV_LOCALSTR_CONSTANT(_STR77_SoundVolume, "Sound volume");
 KIV_LOCALSTR_CONSTANT(_STR78_MusicVolume, "Music volume");
 KIV_LOCALSTR_CONSTANT(_STR79_LevelCompleted, "Level\ncompleted!");
 KIV_LOCALSTR_CONSTANT(_STR80_Music, "Music");
-KIV_LOCALSTR_CONSTANT(_STR81_OriginalSoundtrackMadeForTintw, "Original soundtrack made for Tintwell");
+KIV_LOCALSTR_CONSTANT(_STR81_OriginalTracksComposedForTintw, "Original tracks composed for Tintwell");
 KIV_LOCALSTR_CONSTANT(_STR82_ThankYouForYourRating, "Thank you for your rating!");
 KIV_LOCALSTR_CONSTANT(_STR83_Statistics, "Statistics");
 KIV_LOCALSTR_CONSTANT(_STR84_GameCenter, "Game Center");
@@ -185,7 +185,7 @@ Kiv::Ptr<Kiv::LocalStr>* const GAME_TEXTS[GAME_TEXT_COUNT] = {
     &_STR78_MusicVolume,
     &_STR79_LevelCompleted,
     &_STR80_Music,
-    &_STR81_OriginalSoundtrackMadeForTintw,
+    &_STR81_OriginalTracksComposedForTintw,
     &_STR82_ThankYouForYourRating,
     &_STR83_Statistics,
     &_STR84_GameCenter,

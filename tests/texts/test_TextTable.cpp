@@ -162,6 +162,16 @@ TEST_F(ShippedTable, NeverTranslatesTheGamesName) {
     }
 }
 
+// Several texts are laid out as markup, where "<" opens an element.
+TEST_F(ShippedTable, HoldsNoMarkupCharacters) {
+    for (const Texts::TextRow& row : table.GetRows()) {
+        EXPECT_EQ(row.source.find('<'), std::string::npos) << row.source;
+        for (const std::string& translation : row.translations) {
+            EXPECT_EQ(translation.find('<'), std::string::npos) << translation;
+        }
+    }
+}
+
 TEST_F(ShippedTable, HelpTextKeepsTheLetterS) {
     int helpTexts = 0;
     for (const Texts::TextRow& row : table.GetRows()) {
