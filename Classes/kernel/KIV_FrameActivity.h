@@ -1,0 +1,15 @@
+// An activity that the activity manager advances once per device frame by the frame's scaled time: the
+// timed activities here and the actions of the layer tree. Idle calls are the other kind of activity.
+#pragma once
+
+#include "KIV_Activity.h"
+
+namespace Kiv {
+
+class FrameActivity : public Activity {
+public:
+    // Advances the activity by dt seconds of its owner's scaled time; only called while it runs.
+    virtual void Process(double dt) = 0;
+};
+
+}  // namespace Kiv

@@ -1,0 +1,35 @@
+// A repeating call of a delegator that its owner starts and stops at will; each start counts from 0.
+// The callee gets a Double with the seconds counted since its previous call. The board's clock uses one.
+#pragma once
+
+#include "KIV_Array.h"
+#include "KIV_Delegator.h"
+#include "KIV_Double.h"
+#include "KIV_TimedActivity.h"
+
+namespace Kiv {
+
+class Timer : public TimedActivity {
+public:
+    // Not started; interval 1 s until SetInterval.
+    Timer(Delegator* delegator, int flags);
+
+    double GetInterval() const { return GetTimerInterval(); }
+    // Only while stopped.
+    void SetInterval(double seconds) { SetTimerInterval(seconds); }
+    void Start() { StartTimer(); }
+    Delegator* GetDelegator() const { return delegator; }
+    void Cleanup() override;
+
+protected:
+    void RegisterActivity() override;
+    void UnregisterActivity() override;
+    void HandleTick() override;
+
+private:
+    Ptr<Delegator> delegator;
+    Ptr<Double> seconds;
+    Ptr<Array<Object*>> parameters;
+};
+
+}  // namespace Kiv
