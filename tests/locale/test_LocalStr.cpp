@@ -8,6 +8,7 @@
 #include "KIV_GameTexts.h"
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
+#include "KIV_StringTable.h"
 
 namespace {
 
@@ -202,16 +203,19 @@ TEST(LocalStrFilesDeathTest, RepeatedSourceIsAnAssertion) {
     EXPECT_EXIT(Read("OK\nJa\nOK\nGut\n"), testing::ExitedWithCode(1), "Runtime error KIV_Map.h:");
 }
 
+KIV_STR_CONSTANT(STRTEST0_Plain, "plain");
+
 // Runs at level 1, after every string-table constant of level 2.
-bool g_cancelReadyAtLevel1 = false;
+bool g_constantsReadyAtLevel1 = false;
 void _KivInitModuleLocaleTestProbe() {
-    g_cancelReadyAtLevel1 = Tintwell::_STR14_Cancel != nullptr;
+    g_constantsReadyAtLevel1 = Tintwell::_STR14_Cancel != nullptr && STRTEST0_Plain != nullptr;
 }
 KIV_REGISTER_MODULE(LocaleTestProbe, Kiv::KIV_INIT_LEVEL_FONT);
 
 TEST(StringTable, ConstantsExistBeforeLevel1Initialisers) {
     Kiv::_InitLibrary();
-    EXPECT_TRUE(g_cancelReadyAtLevel1);
+    EXPECT_TRUE(g_constantsReadyAtLevel1);
+    EXPECT_EQ(STRTEST0_Plain->GetString(), "plain");
     ASSERT_NE(Tintwell::_STR14_Cancel, nullptr);
     EXPECT_EQ(Tintwell::_STR14_Cancel->GetSource()->GetString(), "Cancel");
     EXPECT_EQ(Tintwell::_STR79_LevelCompleted->GetSource()->GetString(), "Level\ncompleted!");
