@@ -1,6 +1,6 @@
 #include "KIV_GameState.h"
 
-#include <bit>
+#include "KIV_MathBase.h"
 
 namespace Tintwell {
 
@@ -27,7 +27,7 @@ bool GameState::IsOneColor(Kiv::FixedArray2<int>* board, int colorCount) {
             if (code >= 0 && code < colorCount) colors |= 1 << code;
         }
     }
-    return std::popcount(static_cast<unsigned>(colors)) == 1;
+    return Kiv::MathBase::GetBitCount(colors) == 1;
 }
 
 }  // namespace Tintwell

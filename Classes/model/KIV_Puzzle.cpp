@@ -1,5 +1,8 @@
 #include "KIV_Puzzle.h"
 
+#include "KIV_BitStreamInput.h"
+#include "KIV_BitStreamOutput.h"
+
 namespace Tintwell {
 
 namespace {
@@ -11,8 +14,10 @@ constexpr int LENGTH_BITS = 10;
 constexpr int STEP_BITS = 5;
 constexpr int WIDE_CELL_BITS = 4;
 constexpr int NARROW_CELL_BITS = 3;
-// Only seven colours need the wide cells.
+// Only seven colours need the wide cells; narrow cells write empty and hole as these two values.
 constexpr int WIDE_CELL_COLOR_COUNT = 7;
+constexpr int NARROW_EMPTY = 6;
+constexpr int NARROW_HOLE = 7;
 
 constexpr int MIN_COLORS = 4;
 constexpr int MAX_COLORS = 7;
@@ -39,6 +44,21 @@ int SignedMax(int bits) {
 
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
+}
+
+int ReadCell(Kiv::BitStreamInput* input, int colorCount) {
+    if (colorCount == WIDE_CELL_COLOR_COUNT) return input->ReadUint(WIDE_CELL_BITS);
+    int value = input->ReadUint(NARROW_CELL_BITS);
+    if (value == NARROW_EMPTY) return Puzzle::CELL_EMPTY;
+    if (value == NARROW_HOLE) return Puzzle::CELL_HOLE;
+    return value;
+}
+
+bool WriteCell(Kiv::BitStreamOutput* output, int code, int colorCount) {
+    if (colorCount == WIDE_CELL_COLOR_COUNT) return output->WriteUint(code, WIDE_CELL_BITS);
+    if (code == Puzzle::CELL_EMPTY) code = NARROW_EMPTY;
+    if (code == Puzzle::CELL_HOLE) code = NARROW_HOLE;
+    return output->WriteUint(code, NARROW_CELL_BITS);
 }
 
 }  // namespace
@@ -76,6 +96,46 @@ void Puzzle::SetMetaInfo(Kiv::Object* newPackage, int number) {
     packNumber = number;
 }
 
+Puzzle* Puzzle::Load(Kiv::BitStreamInput* input) {
+    int colorCount = input->ReadInt(HEADER_BITS);
+    if (!InRange(colorCount, MIN_COLORS, MAX_COLORS)) return nullptr;
+    int width = input->ReadInt(HEADER_BITS);
+    if (!InRange(width, MIN_SIZE, MAX_SIZE)) return nullptr;
+    int height = input->ReadInt(HEADER_BITS);
+    if (!InRange(height, MIN_SIZE, MAX_SIZE)) return nullptr;
+    int sourceX = input->ReadInt(HEADER_BITS);
+    if (!InRange(sourceX, 0, width - 1)) return nullptr;
+    int sourceY = input->ReadInt(HEADER_BITS);
+    if (!InRange(sourceY, 0, height - 1)) return nullptr;
+    int difficulty = input->ReadInt(HEADER_BITS);
+    if (!InRange(difficulty, 0, MAX_DIFFICULTY)) return nullptr;
+    if (input->IsError()) return nullptr;
+
+    Kiv::Ptr<Kiv::FixedArray2<int>> cells = new Kiv::FixedArray2<int>(width, height);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            int code = ReadCell(input, colorCount);
+            if (!IsCellCode(code, colorCount)) return nullptr;
+            cells->SetAt(x, y, code);
+        }
+    }
+    if (input->IsError()) return nullptr;
+    // The region grows from the source cell, so it must hold oil.
+    if (!IsColor(cells->GetAt(sourceX, sourceY), colorCount)) return nullptr;
+
+    int length = input->ReadInt(LENGTH_BITS);
+    if (length <= 0) return nullptr;
+    Kiv::Ptr<Kiv::Array<int>> solution = new Kiv::Array<int>();
+    for (int i = 0; i < length; i++) {
+        int step = input->ReadInt(STEP_BITS);
+        // A step the board refuses would stop the hand or the solver in the middle of a replay.
+        if (!IsColor(step, colorCount)) return nullptr;
+        solution->Add(step);
+    }
+    if (input->IsError()) return nullptr;
+    return new Puzzle(cells, solution, -1, colorCount, sourceX, sourceY, difficulty);
+}
+
 bool Puzzle::FitsRecord() const {
     int maxSize = SignedMax(HEADER_BITS);
     if (!InRange(colorCount, MIN_COLORS, MAX_COLORS)) return false;
@@ -99,6 +159,21 @@ int Puzzle::GetRecordBitCount() const {
     int header = HEADER_FIELDS * HEADER_BITS;
     int board = width * height * CellBits(colorCount);
     return header + board + LENGTH_BITS + STEP_BITS * (solution ? solution->GetCount() : 0);
+}
+
+bool Puzzle::Save(Kiv::BitStreamOutput* output) const {
+    // The writer truncates values silently; a level that does not fit would read back as another level.
+    if (!FitsRecord()) return false;
+    for (int field : {colorCount, width, height, sourceX, sourceY, difficulty})
+        output->WriteInt(field, HEADER_BITS);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++)
+            WriteCell(output, cells->GetAt(x, y), colorCount);
+    }
+    output->WriteInt(solution->GetCount(), LENGTH_BITS);
+    for (int i = 0; i < solution->GetCount(); i++)
+        output->WriteInt(solution->GetAt(i), STEP_BITS);
+    return !output->IsError();
 }
 
 }  // namespace Tintwell

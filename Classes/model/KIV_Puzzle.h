@@ -8,6 +8,11 @@
 #include "KIV_Object.h"
 #include "KIV_Ptr.h"
 
+namespace Kiv {
+class BitStreamInput;
+class BitStreamOutput;
+}  // namespace Kiv
+
 namespace Tintwell {
 
 class Puzzle : public Kiv::Object {
@@ -42,9 +47,14 @@ public:
     int GetPackNumber() const { return packNumber; }
     void SetMetaInfo(Kiv::Object* package, int number);
 
-    // Number of bits of this level's pack-file record.
+    // Pack-file record at the stream's position: null on any out-of-range field or stream error.
+    static Puzzle* Load(Kiv::BitStreamInput* input);
+    // Writes the record; false, with nothing written, when the level does not fit the record's fields,
+    // and false when the stream reports an error.
+    bool Save(Kiv::BitStreamOutput* output) const;
+    // Number of bits Save writes for this level.
     int GetRecordBitCount() const;
-    // Whether every field of this level fits its pack-file record.
+    // Whether Save can write this level so that Load reads it back.
     bool FitsRecord() const;
 
 private:
