@@ -9,11 +9,13 @@ GameState::GameState(Kiv::FixedArray2<int>* board, Kiv::FixedArray2<bool>* sourc
     : board(board),
       sources(sources),
       colorCount(colorCount),
-      width(board->GetWidth()),
-      height(board->GetHeight()),
       history(history),
       redoPos(redoPos),
-      elapsed(elapsed) {}
+      elapsed(elapsed) {
+    KIV_ASSERT(board != nullptr && sources != nullptr && history != nullptr);
+    width = board->GetWidth();
+    height = board->GetHeight();
+}
 
 bool GameState::IsCompleted(Puzzle*) const {
     return IsOneColor(board, colorCount);

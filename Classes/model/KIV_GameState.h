@@ -40,8 +40,8 @@ private:
     Kiv::Ptr<Kiv::FixedArray2<int>> board;
     Kiv::Ptr<Kiv::FixedArray2<bool>> sources;
     int colorCount;
-    int width;
-    int height;
+    int width = 0;
+    int height = 0;
     Kiv::Ptr<Kiv::Array<UndoRecord*>> history;
     int redoPos;
     double elapsed;

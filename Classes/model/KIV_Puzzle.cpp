@@ -69,11 +69,13 @@ Puzzle::Puzzle(Kiv::FixedArray2<int>* cells, Kiv::Array<int>* solution, long lon
       solution(solution),
       seed(seed),
       colorCount(colorCount),
-      width(cells->GetWidth()),
-      height(cells->GetHeight()),
       sourceX(sourceX),
       sourceY(sourceY),
-      difficulty(difficulty) {}
+      difficulty(difficulty) {
+    KIV_ASSERT(cells != nullptr);
+    width = cells->GetWidth();
+    height = cells->GetHeight();
+}
 
 Puzzle::Puzzle(int width, int height)
     : cells(new Kiv::FixedArray2<int>(width, height)),
@@ -97,6 +99,7 @@ void Puzzle::SetMetaInfo(Kiv::Object* newPackage, int number) {
 }
 
 Puzzle* Puzzle::Load(Kiv::BitStreamInput* input) {
+    KIV_ASSERT(input != nullptr);
     int colorCount = input->ReadInt(HEADER_BITS);
     if (!InRange(colorCount, MIN_COLORS, MAX_COLORS)) return nullptr;
     int width = input->ReadInt(HEADER_BITS);
@@ -162,6 +165,7 @@ int Puzzle::GetRecordBitCount() const {
 }
 
 bool Puzzle::Save(Kiv::BitStreamOutput* output) const {
+    KIV_ASSERT(output != nullptr);
     // The writer truncates values silently; a level that does not fit would read back as another level.
     if (!FitsRecord()) return false;
     for (int field : {colorCount, width, height, sourceX, sourceY, difficulty})

@@ -62,8 +62,8 @@ private:
     Kiv::Ptr<Kiv::Array<int>> solution;
     long long seed;
     int colorCount;
-    int width;
-    int height;
+    int width = 0;
+    int height = 0;
     int sourceX;
     int sourceY;
     int difficulty;
