@@ -19,12 +19,6 @@ constexpr int WIDE_CELL_COLOR_COUNT = 7;
 constexpr int NARROW_EMPTY = 6;
 constexpr int NARROW_HOLE = 7;
 
-constexpr int MIN_COLORS = 4;
-constexpr int MAX_COLORS = 7;
-constexpr int MIN_SIZE = 5;
-constexpr int MAX_SIZE = 31;
-constexpr int MAX_DIFFICULTY = 2;
-
 int CellBits(int colorCount) {
     return colorCount == WIDE_CELL_COLOR_COUNT ? WIDE_CELL_BITS : NARROW_CELL_BITS;
 }

@@ -20,6 +20,12 @@ public:
     // Cell codes besides the colours 0 … colorCount−1.
     static constexpr int CELL_EMPTY = 14;  // part of the board, holds no oil, never absorbed
     static constexpr int CELL_HOLE = 15;   // no cell at all
+    // What a level may hold, wherever it is read from.
+    static constexpr int MIN_COLORS = 4;
+    static constexpr int MAX_COLORS = 7;
+    static constexpr int MIN_SIZE = 5;
+    static constexpr int MAX_SIZE = 31;
+    static constexpr int MAX_DIFFICULTY = 2;
 
     // Takes shared ownership of cells (first index x) and solution; width and height come from the grid.
     Puzzle(Kiv::FixedArray2<int>* cells, Kiv::Array<int>* solution, long long seed, int colorCount,
