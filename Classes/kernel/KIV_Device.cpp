@@ -279,9 +279,15 @@ void Device::RedrawNeeded(int fpsClass) {
     if (_runningFpsClass < fpsClass) ReconfigureFrameTimer(fpsClass);
 }
 
+double Device::GetFullFPSLockRemaining() {
+    if (!_fpsLockMeter) return 0.0;
+    double remaining = _fpsLockTime - _fpsLockMeter->GetElapsedTime();
+    return remaining > 0.0 ? remaining : 0.0;
+}
+
 void Device::LockFullFPS(double seconds) {
-    if (_fpsLockMeter && _fpsLockMeter->GetElapsedTime() < _fpsLockTime) {
-        double remaining = _fpsLockTime - _fpsLockMeter->GetElapsedTime();
+    double remaining = GetFullFPSLockRemaining();
+    if (remaining > 0.0) {
         _fpsLockTime = seconds > remaining ? seconds : remaining;
         _fpsLockMeter->Restart();
     } else {
@@ -349,7 +355,7 @@ void Device::ApplyRate(int rate) {
 }
 
 void Device::LowerFrameRate() {
-    bool locked = _fpsLockMeter && _fpsLockMeter->GetElapsedTime() < _fpsLockTime;
+    bool locked = GetFullFPSLockRemaining() > 0.0;
     if (!locked) _fpsLockMeter = nullptr;
     if (!locked && IsPreloadingCompleted()) {
         if (_requestedFpsClass < _runningFpsClass) {

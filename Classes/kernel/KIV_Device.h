@@ -110,6 +110,8 @@ public:
     // The next device frame does not count the time spent until now.
     static void ResetFrameTimer();
     static void ReconfigureIdleTimer();
+    // Seconds the full-rate lock still holds; 0 when none holds.
+    static double GetFullFPSLockRemaining();
     static int GetRunningFpsClass() { return _runningFpsClass; }
     static int GetRunningFps() { return _runningFps; }
     static bool HasRunTimer() { return _runTimer != nullptr; }

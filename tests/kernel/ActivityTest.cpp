@@ -1,0 +1,235 @@
+// Delayed calls, repeated calls, timers and the frame of activities.
+#include "KernelTestSupport.h"
+
+using namespace Kiv;
+
+namespace KivTest {
+namespace {
+
+using ActivityTest = KernelTest;
+
+TEST_F(ActivityTest, DelayCallWithZeroDelayFiresOnFirstFrameEvenWithZeroTime) {
+    Ptr<DelayCall> call = ActivityManager::DelayCall(Callee(), 0.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    EXPECT_TRUE(call->IsRunning());
+    ActivityManager::ProcessTimedObjects(0.0);
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_FALSE(call->IsRunning());
+    EXPECT_FALSE(call->IsAborted());
+    ActivityManager::ProcessTimedObjects(1.0);
+    EXPECT_EQ(owner->calls, 1);
+}
+
+TEST_F(ActivityTest, DelayCallWaitsForItsDelayAndPassesItsParameter) {
+    ActivityManager::DelayCallWithInteger(Callee(), 42, 0.5, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    ActivityManager::ProcessTimedObjects(0.3);
+    EXPECT_EQ(owner->calls, 0);
+    ActivityManager::ProcessTimedObjects(0.2);
+    ASSERT_EQ(owner->calls, 1);
+    EXPECT_EQ(static_cast<Integer*>(owner->lastParams->GetAt(0))->Get(), 42);
+}
+
+TEST_F(ActivityTest, FinishPerformsADelayCallNowWhileStopAndCancelDropIt) {
+    Ptr<DelayCall> finished = ActivityManager::DelayCall(Callee(), 5.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    finished->Finish();
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_TRUE(finished->IsAborted());
+    Ptr<DelayCall> stopped = ActivityManager::DelayCall(Callee(), 5.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    Ptr<DelayCall> cancelled = ActivityManager::DelayCall(Callee(), 5.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    stopped->Stop();
+    cancelled->Cancel();
+    ActivityManager::ProcessTimedObjects(10.0);
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_EQ(owner->GetDelayCalls()->GetCount(), 0);
+}
+
+TEST_F(ActivityTest, RepeatCallShorterThanTheFrameTicksOncePerFrameWithTheWholeFrameTime) {
+    Ptr<RepeatCall> call = ActivityManager::RepeatCall(Callee(), 0.01, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    ActivityManager::ProcessTimedObjects(0.25);
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_DOUBLE_EQ(owner->LastSeconds(), 0.25);
+    ActivityManager::ProcessTimedObjects(0.5);
+    EXPECT_EQ(owner->calls, 2);
+    EXPECT_DOUBLE_EQ(owner->LastSeconds(), 0.5);
+    EXPECT_TRUE(call->IsRunning());
+}
+
+TEST_F(ActivityTest, RepeatCallDoesNotCarryTheSurplusOver) {
+    ActivityManager::RepeatCall(Callee(), 1.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    ActivityManager::ProcessTimedObjects(1.5);
+    EXPECT_EQ(owner->calls, 1);
+    ActivityManager::ProcessTimedObjects(0.6);
+    EXPECT_EQ(owner->calls, 1);
+    ActivityManager::ProcessTimedObjects(0.4);
+    EXPECT_EQ(owner->calls, 2);
+    EXPECT_DOUBLE_EQ(owner->LastSeconds(), 1.0);
+}
+
+TEST_F(ActivityTest, TimerRunsOnlyBetweenStartAndStopAndEachStartCountsFromZero) {
+    Ptr<Timer> timer = ActivityManager::CreateTimer(Callee());
+    EXPECT_EQ(timer->GetFlags(), ACTIVITY_PAUSE_WHEN_INACTIVE);
+    timer->SetInterval(1.0);
+    ActivityManager::ProcessTimedObjects(2.0);
+    EXPECT_EQ(owner->calls, 0);
+    timer->Start();
+    ActivityManager::ProcessTimedObjects(0.7);
+    timer->Stop();
+    timer->Start();
+    ActivityManager::ProcessTimedObjects(0.7);
+    EXPECT_EQ(owner->calls, 0);
+    ActivityManager::ProcessTimedObjects(0.3);
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_NEAR(timer->GetLeftTime(), 1.0, 1e-12);
+}
+
+TEST_F(ActivityTest, ActivityCreatedDuringTheFrameWaitsForTheNextFrame) {
+    owner->onCall = [this](Array<Object*>*) {
+        if (owner->calls == 1) ActivityManager::DelayCall(Callee(), 0.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    };
+    ActivityManager::DelayCall(Callee(), 0.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    ActivityManager::ProcessTimedObjects(0.0);
+    EXPECT_EQ(owner->calls, 1);
+    ActivityManager::ProcessTimedObjects(0.0);
+    EXPECT_EQ(owner->calls, 2);
+}
+
+TEST_F(ActivityTest, ActivityStoppedDuringTheFrameIsNotProcessedAgain) {
+    Ptr<Owner> second = new Owner();
+    Ptr<DelayCall> victim;
+    owner->onCall = [&victim](Array<Object*>*) { victim->Stop(); };
+    ActivityManager::DelayCall(Callee(), 0.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    victim = ActivityManager::DelayCall(second->CreateWeakDelegator(Owner::METHOD_CALL), 0.0,
+                                        ACTIVITY_KEEP_RUNNING);
+    ActivityManager::ProcessTimedObjects(0.0);
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_EQ(second->calls, 0);
+}
+
+TEST_F(ActivityTest, InactiveOwnerStartsItsActivitiesSystemPaused) {
+    owner->active = false;
+    Ptr<RepeatCall> call = ActivityManager::RepeatCall(Callee(), 1.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    EXPECT_TRUE(call->IsSystemPaused());
+    ActivityManager::ProcessTimedObjects(5.0);
+    EXPECT_EQ(owner->calls, 0);
+    owner->active = true;
+    owner->ActivateOwnedObjects(true);
+    ActivityManager::ProcessTimedObjects(1.0);
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_DOUBLE_EQ(owner->LastSeconds(), 1.0);
+}
+
+TEST_F(ActivityTest, ScaleSpeedMultipliesTheTimeAndZeroFreezes) {
+    ActivityManager::RepeatCall(Callee(), 1.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    owner->SetActivityScaleSpeed(0.0);
+    ActivityManager::ProcessTimedObjects(100.0);
+    EXPECT_EQ(owner->calls, 0);
+    owner->SetActivityScaleSpeed(2.0);
+    ActivityManager::ProcessTimedObjects(0.5);
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_DOUBLE_EQ(owner->LastSeconds(), 1.0);
+}
+
+TEST_F(ActivityTest, PauseStopsTheCountUntilResume) {
+    Ptr<RepeatCall> call = ActivityManager::RepeatCall(Callee(), 1.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    call->Pause();
+    EXPECT_TRUE(call->IsPaused());
+    ActivityManager::ProcessTimedObjects(3.0);
+    call->Resume();
+    ActivityManager::ProcessTimedObjects(0.5);
+    EXPECT_EQ(owner->calls, 0);
+    EXPECT_DOUBLE_EQ(call->GetElapsedTime(), 0.5);
+}
+
+struct PolicyCase {
+    int flags;
+    bool running;
+    bool systemPaused;
+    int calls;
+};
+
+class DeactivationPolicyTest : public KernelTest, public ::testing::WithParamInterface<PolicyCase> {};
+
+TEST_P(DeactivationPolicyTest, OwnerDeactivationAppliesThePolicy) {
+    const PolicyCase& c = GetParam();
+    Ptr<DelayCall> call = ActivityManager::DelayCall(Callee(), 1.0, c.flags);
+    owner->ActivateOwnedObjects(false);
+    EXPECT_EQ(call->IsRunning(), c.running);
+    EXPECT_EQ(call->IsSystemPaused(), c.systemPaused);
+    EXPECT_EQ(owner->calls, c.calls);
+    if (!c.running) {
+        EXPECT_TRUE(call->IsAborted());
+        return;
+    }
+    owner->ActivateOwnedObjects(true);
+    EXPECT_FALSE(call->IsSystemPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, DeactivationPolicyTest,
+                         ::testing::Values(PolicyCase{ACTIVITY_PAUSE_WHEN_INACTIVE, true, true, 0},
+                                           PolicyCase{ACTIVITY_KEEP_RUNNING, true, false, 0},
+                                           PolicyCase{ACTIVITY_CANCEL_WHEN_INACTIVE, false, false, 0},
+                                           PolicyCase{ACTIVITY_STOP_WHEN_INACTIVE, false, false, 0},
+                                           PolicyCase{ACTIVITY_FINISH_WHEN_INACTIVE, false, false, 1}));
+
+TEST_F(ActivityTest, UnknownPolicyIsAProgrammingErrorWhenTheOwnerIsDeactivated) {
+    ActivityManager::DelayCall(Callee(), 1.0, 3);
+    EXPECT_DEATH(owner->ActivateOwnedObjects(false), "Runtime error");
+}
+
+TEST_F(ActivityTest, DestroyedOwnerStopsItsActivities) {
+    Ptr<Owner> mortal = new Owner();
+    Ptr<RepeatCall> call = ActivityManager::RepeatCall(mortal->CreateWeakDelegator(Owner::METHOD_CALL), 1.0,
+                                                       ACTIVITY_KEEP_RUNNING);
+    EXPECT_EQ(call->GetOwner(), mortal.Get());
+    mortal = nullptr;
+    Object::DeleteUnused();
+    EXPECT_FALSE(call->IsRunning());
+    ActivityManager::ProcessTimedObjects(2.0);
+}
+
+TEST_F(ActivityTest, DelegatorWithoutLivingTargetGivesTheControllerAsOwner) {
+    PrepareDevice();
+    Ptr<Owner> gone = new Owner();
+    Ptr<Delegator> orphan = gone->CreateWeakDelegator(Owner::METHOD_CALL);
+    gone = nullptr;
+    Object::DeleteUnused();
+    EXPECT_EQ(ActivityManager::OwnerFromDelegator(orphan), owner.Get());
+    Ptr<DelayCall> call = ActivityManager::DelayCall(orphan, 0.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    ActivityManager::ProcessTimedObjects(0.0);
+    EXPECT_FALSE(call->IsRunning());
+    EXPECT_FALSE(call->IsAborted());
+}
+
+TEST_F(ActivityTest, MisuseIsAProgrammingError) {
+    Ptr<Timer> timer = ActivityManager::CreateTimer(Callee());
+    EXPECT_DEATH(timer->SetInterval(-1.0), "Runtime error");
+    EXPECT_DEATH(timer->Pause(), "Runtime error");
+    EXPECT_DEATH(timer->GetElapsedTime(), "Runtime error");
+    timer->Start();
+    EXPECT_DEATH(timer->SetInterval(2.0), "Runtime error");
+    EXPECT_DEATH(ActivityManager::DelayCall(nullptr, 1.0, ACTIVITY_PAUSE_WHEN_INACTIVE), "Runtime error");
+}
+
+TEST_F(ActivityTest, OwnedActivitiesComeInKindOrderAndCleanupStopsThemAll) {
+    EXPECT_EQ(ActivityManager::GetOwnedActivities(), nullptr);
+    PrepareDevice();
+    Ptr<Timer> timer = ActivityManager::CreateTimer(Callee());
+    timer->Start();
+    Ptr<RepeatCall> repeat = ActivityManager::RepeatCall(Callee(), 1.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    Ptr<IdleCall> idle = ActivityManager::IdleCall(Callee(), ACTIVITY_PAUSE_WHEN_INACTIVE);
+    Ptr<DelayCall> delay = ActivityManager::DelayCall(Callee(), 1.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    Ptr<Array<Activity*>> all = ActivityManager::GetOwnedActivities();
+    ASSERT_EQ(all->GetCount(), 4);
+    EXPECT_EQ(all->GetAt(0), delay.Get());
+    EXPECT_EQ(all->GetAt(1), repeat.Get());
+    EXPECT_EQ(all->GetAt(2), idle.Get());
+    EXPECT_EQ(all->GetAt(3), timer.Get());
+    ActivityManager::Cleanup();
+    for (Activity* activity : *all)
+        EXPECT_FALSE(activity->IsRunning());
+    EXPECT_EQ(delay->GetDelegator(), nullptr);
+    EXPECT_EQ(ActivityManager::GetOwnedActivities(), nullptr);
+    EXPECT_FALSE(Device::HasIdleTimer());
+}
+
+}  // namespace
+}  // namespace KivTest
