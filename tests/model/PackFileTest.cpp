@@ -1,6 +1,11 @@
 // The pack file: level count, offset table, seeking straight to a level, and the pack writer.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "KIV_GameLayer.h"
 #include "KIV_PackFile.h"
 #include "ModelTestSupport.h"
 #include "PackTestSupport.h"
@@ -127,6 +132,37 @@ TEST_F(PackFileTest, WriterRefusesWhatCannotFormAPack) {
             WrittenBytes([&](Kiv::BitStreamWriter* w) { return PackFile::Write(w, levels); }, &written);
         EXPECT_FALSE(written);
         EXPECT_TRUE(bytes.empty());
+    }
+}
+
+// The fuzz seeds were packed by hand outside the project; they must keep meaning what their names say, and
+// every level they hold must replay its steps without a refused colour.
+TEST_F(PackFileTest, FuzzSeedsReadAsIntended) {
+    struct Case {
+        const char* file;
+        std::vector<bool> valid;
+    } cases[] = {
+        {"two_levels.dat", {true, true}},
+        {"largest_board.dat", {true}},
+        {"bad_record.dat", {true, false}},
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(KIV_SOURCE_DIR) + "/fuzz/model/corpus/pack_reader/" + c.file,
+                         std::ios::binary);
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Kiv::Ptr<Kiv::BitStreamReader> reader = ReaderOn(bytes);
+        ASSERT_EQ(PackFile::ReadCount(reader), static_cast<int>(c.valid.size())) << c.file;
+        for (int i = 0; i < static_cast<int>(c.valid.size()); i++) {
+            Kiv::Ptr<Puzzle> level = PackFile::LoadLevel(reader, i);
+            EXPECT_EQ(level != nullptr, c.valid[i]) << c.file << " " << i;
+            if (!level) continue;
+            Kiv::Ptr<GameLayer> board = new GameLayer();
+            board->Initialize(level, nullptr);
+            for (int step = 0; step < level->GetSolutionCount(); step++) {
+                board->MakeStep(level->GetSolutionStep(step), false);
+            }
+            EXPECT_GT(board->GetSteps(), 0);
+        }
     }
 }
 
