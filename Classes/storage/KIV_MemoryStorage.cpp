@@ -118,6 +118,11 @@ NodeForMemoryStorage* MemoryStorage::NodeToWrite(Str* key) {
     return node;
 }
 
+NodeForMemoryStorage* MemoryStorage::_FindNode(Str* key) {
+    KIV_ASSERT(key != nullptr);
+    return entries->TryGet(key, nullptr);
+}
+
 bool MemoryStorage::ContainsBool(Str* key) {
     return Find(key, Node::TYPE_BOOL) != nullptr;
 }

@@ -62,6 +62,9 @@ public:
     // A key repeated within one level keeps its last value.
     bool Load(TextInput* in);
 
+    // The entry stored under key, or null; lets the storage's tests reach a node directly.
+    NodeForMemoryStorage* _FindNode(Str* key);
+
 private:
     NodeForMemoryStorage* Find(Str* key, int type);
     NodeForMemoryStorage* NodeToWrite(Str* key);

@@ -134,6 +134,16 @@ TEST(MemoryStorageDeathTest, BadKeysAreAssertions) {
     EXPECT_DEATH(storage->SetStr(K("k"), nullptr), "Runtime error KIV_MemoryStorage.cpp:");
 }
 
+TEST(MemoryStorageDeathTest, SavingAnUnusedOrUnknownTypeIsAnAssertion) {
+    for (int type : {5, 0, 8, -1}) {
+        Ptr<MemoryStorage> storage = new MemoryStorage();
+        storage->SetInt(K("k"), 1);
+        storage->_FindNode(K("k"))->type = type;
+        Ptr<StorageTest::LineCollector> out = new StorageTest::LineCollector();
+        EXPECT_DEATH(storage->Save(out), "Runtime error KIV_MemoryStorage.cpp:") << type;
+    }
+}
+
 TEST(MemoryStorageTest, LoadsWhatItSaved) {
     Ptr<MemoryStorage> storage = new MemoryStorage();
     storage->SetBool(K("sound"), true);
