@@ -158,6 +158,11 @@ public:
     std::vector<std::string> log;
 };
 
+// Real time passes: the framework's tick reads the monotonic clock.
+inline void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(seconds * 1e6)));
+}
+
 // Resets the kernel's static state around every test and empties the deferred-deletion list.
 class KernelTest : public ::testing::Test {
 protected:
@@ -186,10 +191,6 @@ protected:
     }
 
     Kiv::Delegator* Callee() { return owner->CreateWeakDelegator(Owner::METHOD_CALL); }
-
-    static void Sleep(double seconds) {
-        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(seconds * 1e6)));
-    }
 
     Kiv::Ptr<Owner> owner;
     Kiv::Ptr<FakeDevice> device;
