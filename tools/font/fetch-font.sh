@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Provides the shipped font, Ubuntu Medium, from its pinned npm package, checked against its sha256.
+# The unpacked file is kept in a cache outside the work tree, so later builds need no registry access.
+#   tools/font/fetch-font.sh                       fill the cache only (the set-up does this)
+#   tools/font/fetch-font.sh <font out> <licence out>   copy the cached font and its licence text
+set -euo pipefail
+
+package="@expo-google-fonts/ubuntu"
+version="0.4.1"
+member="package/500Medium/Ubuntu_500Medium.ttf"
+licence="package/LICENSE_FONT"
+sha256="0d685f51c3bc394f02c8c218565ba423972cfb35c2542871e0a4ac0c3a0c16a6"
+
+cache="${TINTWELL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tintwell}/font-ubuntu-$version"
+font="$cache/Ubuntu-Medium.ttf"
+
+valid() { [ -f "$font" ] && [ -f "$cache/UFL-1.0.txt" ] && echo "$sha256  $font" | sha256sum --check --status; }
+
+if ! valid; then
+  command -v npm >/dev/null || { echo "font: npm is needed to fetch $package@$version" >&2; exit 1; }
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+  (cd "$work" && npm pack --silent --prefer-offline "$package@$version" >/dev/null)
+  tar -xzf "$work"/*.tgz -C "$work" "$member" "$licence"
+  echo "$sha256  $work/$member" | sha256sum --check --status || { echo "font: checksum mismatch for $member" >&2; exit 1; }
+  mkdir -p "$cache"
+  cp "$work/$member" "$font.tmp" && mv "$font.tmp" "$font"
+  cp "$work/$licence" "$cache/UFL-1.0.txt"
+  echo "font: cached $package@$version in $cache"
+fi
+
+if [ $# -eq 2 ]; then
+  mkdir -p "$(dirname "$1")" "$(dirname "$2")"
+  cp "$font" "$1"
+  cp "$cache/UFL-1.0.txt" "$2"
+fi

@@ -1,0 +1,382 @@
+#include "OilArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tintwell::Art {
+
+namespace {
+
+// Inset of the oil boundary from a differing side, and the width of the rounded bevel, as fractions of
+// the quarter tile h. The bevel is narrower than h - inset, so every quarter is flat where it meets
+// another quarter of the same blob.
+constexpr double INSET = 0.16;
+constexpr double BEVEL = 0.46;
+// Highlights run on a line this far inside the boundary.
+constexpr double GLINT_INSET = 0.17;
+constexpr double GLINT_WIDTH = 0.1;
+
+struct Vec {
+    double x = 0, y = 0;
+};
+
+enum class Shape { Outer, SideEdge, VertEdge, Notch, Solid };
+enum Quadrant { TL = 0, TR = 1, BL = 2, BR = 3 };
+
+struct ColumnShape {
+    Quadrant quadrant;
+    Shape shape;
+};
+
+// Which quarter and which shape each oilmap column holds (the board view's table).
+ColumnShape ShapeOf(int column) {
+    static const ColumnShape shapes[17] = {
+        {TL, Shape::Outer}, {TL, Shape::SideEdge}, {TR, Shape::SideEdge}, {TL, Shape::Notch},
+        {TR, Shape::Outer}, {TR, Shape::VertEdge}, {TL, Shape::VertEdge}, {TR, Shape::Notch},
+        {BR, Shape::Outer}, {BR, Shape::SideEdge}, {BL, Shape::SideEdge}, {BR, Shape::Notch},
+        {BL, Shape::Outer}, {BL, Shape::VertEdge}, {BR, Shape::VertEdge}, {BL, Shape::Notch},
+        {TL, Shape::Solid},
+    };
+    return shapes[column];
+}
+
+// Signed distance (inside positive) to the oil boundary in quarter coordinates where (0, 0) is the cell
+// corner and (h, h) the cell centre, and the unit gradient pointing into the oil.
+double CanonicalDistance(Shape shape, double u, double v, double h, Vec* inward) {
+    const double g = INSET * h;
+    switch (shape) {
+        case Shape::Outer: {
+            const double dx = h - u;
+            const double dy = h - v;
+            const double d = std::max(1e-9, std::hypot(dx, dy));
+            *inward = {dx / d, dy / d};
+            return (h - g) - d;
+        }
+        case Shape::SideEdge:
+            *inward = {1, 0};
+            return u - g;
+        case Shape::VertEdge:
+            *inward = {0, 1};
+            return v - g;
+        case Shape::Notch: {
+            const double d = std::max(1e-9, std::hypot(std::max(u, 0.0), std::max(v, 0.0)));
+            *inward = {std::max(u, 0.0) / d, std::max(v, 0.0) / d};
+            return d - g;
+        }
+        case Shape::Solid:
+            *inward = {0, 0};
+            return 1e9;
+    }
+    return 0;
+}
+
+// Light from the top left, towards the viewer.
+Vec LightDirection2D() {
+    return {-0.55, -0.7};
+}
+
+double Clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
+
+// Colour of the oil surface at signed distance sd (pixels) with inward gradient n; bevel width wb.
+Pixel ShadeOil(Rgb base, double sd, Vec n, double wb) {
+    const double coverage = Clamp01(sd + 0.5);
+    if (coverage <= 0) return {};
+    const double t = Clamp01(sd / wb);
+    // Quarter-circle height profile: steep at the boundary, flat inside.
+    const double rise = 1.0 - t;
+    const double slope = std::min(3.0, rise / std::max(0.08, std::sqrt(1.0 - rise * rise)));
+    double nx = -slope * n.x;
+    double ny = -slope * n.y;
+    double nz = 1.0;
+    const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    nx /= len;
+    ny /= len;
+    nz /= len;
+    const Vec l2 = LightDirection2D();
+    const double lz = 0.75;
+    const double ll = std::sqrt(l2.x * l2.x + l2.y * l2.y + lz * lz);
+    const double diffuse = std::max(0.0, (nx * l2.x + ny * l2.y + nz * lz) / ll);
+    const double flat = lz / ll;
+    double light = 0.3 + 0.7 * diffuse / flat;
+    // The rim darkens towards the boundary, giving the blob its depth.
+    light *= 0.78 + 0.22 * std::pow(t, 0.6);
+    Rgb c = light >= 1.0 ? base.Lighter(std::min(0.5, (light - 1.0) * 0.9)) : base.Darker(1.0 - light);
+    // A soft specular sheen on the bevel facing the light.
+    const double hx = l2.x / ll;
+    const double hy = l2.y / ll;
+    const double hz = lz / ll + 1.0;
+    const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
+    const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 40.0) * (1.0 - t);
+    c = c.Lighter(Clamp01(spec * 0.55));
+    // A thin dark outline keeps blobs crisp on light backgrounds.
+    if (sd < 1.4) c = c.Darker(0.35 * (1.0 - Clamp01(sd / 1.4)));
+    auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(coverage)};
+}
+
+// Brightness of a highlight on a boundary whose outward normal points at angle theta (radians, y down):
+// the key light from the top left plus a dim rim from the bottom right.
+double GlintWeight(double theta) {
+    const double key = std::max(0.0, std::cos(theta - 1.25 * M_PI));
+    const double rim = std::max(0.0, std::cos(theta - 0.25 * M_PI));
+    return std::pow(key, 1.5) + 0.35 * std::pow(rim, 1.5);
+}
+
+double GlintBand(double offset, double width) {
+    return std::exp(-(offset * offset) / (width * width));
+}
+
+Pixel White(double alpha) {
+    return {255, 255, 255, static_cast<std::uint8_t>(std::lround(Clamp01(alpha) * 255))};
+}
+
+// Corner glint of a whole-cell highlight tile: the inset circle of an isolated cell, weighted by a
+// triangular window around the quadrant's diagonal so adjacent corner glints add up evenly.
+double CornerGlint(double x, double y, double c, double centreAngle) {
+    const double h = c / 2;
+    const double dx = x - h;
+    const double dy = y - h;
+    const double r = std::hypot(dx, dy);
+    const double lineRadius = h - INSET * h - GLINT_INSET * h;
+    double theta = std::atan2(dy, dx);
+    double diff = std::remainder(theta - centreAngle, 2 * M_PI);
+    const double window = Clamp01(1.0 - std::abs(diff) / (0.5 * M_PI));
+    if (theta < 0) theta += 2 * M_PI;
+    // Thickest in the middle of the corner, tapering towards the sides like a reflection on a drop.
+    return GlintBand(r - lineRadius, GLINT_WIDTH * h * (0.45 + 0.75 * window)) * std::sqrt(window) *
+           GlintWeight(theta);
+}
+
+}  // namespace
+
+const std::array<Rgb, 6>& OilColours() {
+    // Hues after the Okabe-Ito set (distinct under the common colour-vision deficiencies), made richer.
+    static const std::array<Rgb, 6> colours = {
+        Rgb::Bytes(22, 92, 214),   // blue
+        Rgb::Bytes(224, 66, 24),   // red (vermilion)
+        Rgb::Bytes(10, 158, 96),   // green (bluish)
+        Rgb::Bytes(250, 210, 40),  // yellow
+        Rgb::Bytes(80, 196, 240),  // cyan (sky)
+        Rgb::Bytes(206, 78, 170),  // magenta (reddish purple)
+    };
+    return colours;
+}
+
+Bitmap PaintOilQuarter(int column, int colour, int h) {
+    Bitmap tile(h, h);
+    const Rgb base = OilColours()[colour];
+    if (column == DROP_COLUMN) {
+        // The drop is drawn scaled up to the whole cell, so it is an isolated cell at half scale.
+        const double centre = h / 2.0;
+        const double radius = (h - INSET * h) / 2.0;
+        for (int py = 0; py < h; ++py) {
+            for (int px = 0; px < h; ++px) {
+                const double dx = centre - (px + 0.5);
+                const double dy = centre - (py + 0.5);
+                const double d = std::max(1e-9, std::hypot(dx, dy));
+                tile.At(px, py) = ShadeOil(base, radius - d, {dx / d, dy / d}, BEVEL * h / 2.0);
+            }
+        }
+        return tile;
+    }
+    const ColumnShape cs = ShapeOf(column);
+    const bool mirrorX = cs.quadrant == TR || cs.quadrant == BR;
+    const bool mirrorY = cs.quadrant == BL || cs.quadrant == BR;
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < h; ++px) {
+            const double u = mirrorX ? h - (px + 0.5) : px + 0.5;
+            const double v = mirrorY ? h - (py + 0.5) : py + 0.5;
+            Vec n;
+            const double sd = CanonicalDistance(cs.shape, u, v, h, &n);
+            if (mirrorX) n.x = -n.x;
+            if (mirrorY) n.y = -n.y;
+            tile.At(px, py) = ShadeOil(base, sd, n, BEVEL * h);
+        }
+    }
+    return tile;
+}
+
+Bitmap PaintOilMap(int h) {
+    Bitmap sheet(OilMapWidth(h), OilMapHeight(h));
+    for (int row = 0; row < 6; ++row) {
+        for (int col = 0; col < OIL_COLUMNS; ++col) {
+            Bitmap tile = PaintOilQuarter(col, row, h);
+            tile.BleedColour();
+            sheet.BlitExtruded(tile, OIL_GAP + col * (h + OIL_GAP), OIL_GAP + row * (h + OIL_GAP),
+                               OIL_GAP / 2);
+        }
+    }
+    // The outer border takes the extrusion further, up to the sheet's edge.
+    const int w = sheet.Width();
+    const int hh = sheet.Height();
+    for (int y = 0; y < hh; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int sx = std::clamp(x, OIL_GAP / 2, w - 1 - OIL_GAP / 2);
+            const int sy = std::clamp(y, OIL_GAP / 2, hh - 1 - OIL_GAP / 2);
+            if (sx != x || sy != y) sheet.At(x, y) = sheet.At(sx, sy);
+        }
+    }
+    return sheet;
+}
+
+Bitmap PaintBlicks(int c) {
+    Bitmap sheet(8 * c, c);
+    const double h = c / 2.0;
+    const double line = INSET * h + GLINT_INSET * h;
+    const double width = GLINT_WIDTH * h;
+    for (int py = 0; py < c; ++py) {
+        for (int px = 0; px < c; ++px) {
+            const double x = px + 0.5;
+            const double y = py + 0.5;
+            const double values[8] = {
+                CornerGlint(x, y, c, 1.25 * M_PI) * 1.1,  // top-left
+                CornerGlint(x, y, c, 1.75 * M_PI) * 1.1,  // top-right
+                CornerGlint(x, y, c, 0.25 * M_PI) * 1.0,  // bottom-right
+                CornerGlint(x, y, c, 0.75 * M_PI) * 1.1,  // bottom-left
+                GlintBand(y - line, width) * GlintWeight(1.5 * M_PI) * 0.95,
+                GlintBand((c - x) - line, width) * GlintWeight(0.0) * 0.9,
+                GlintBand((c - y) - line, width) * GlintWeight(0.5 * M_PI) * 0.9,
+                GlintBand(x - line, width) * GlintWeight(M_PI) * 0.95,
+            };
+            for (int t = 0; t < 8; ++t) {
+                if (values[t] > 0.004) sheet.At(t * c + px, py) = White(values[t]);
+            }
+        }
+    }
+    sheet.BleedColour();
+    return sheet;
+}
+
+Bitmap PaintBlicksSmall(int h) {
+    // The item is drawn 1.2 h wide: one tile pixel is 1.2 screen pixels, so the inset g is g / 1.2
+    // here. Concave corners sit where the slot rectangles put the cell corners.
+    Bitmap sheet(8 * h, h);
+    struct Corner {
+        double fx, fy;  // corner position as a fraction of the item
+        double sx, sy;  // direction into the cell
+    };
+    const Corner corners[4] = {
+        {0.875, 0.875, -1, -1},  // tile 0: bottom-right notch
+        {0.167, 0.875, 1, -1},   // tile 1: bottom-left
+        {0.125, 0.125, 1, 1},    // tile 2: top-left
+        {0.833, 0.167, -1, 1},   // tile 3: top-right
+    };
+    const double g = INSET * h / 1.2;
+    for (int t = 0; t < 4; ++t) {
+        const Corner& k = corners[t];
+        for (int py = 0; py < h; ++py) {
+            for (int px = 0; px < h; ++px) {
+                const double dx = (px + 0.5) - k.fx * h;
+                const double dy = (py + 0.5) - k.fy * h;
+                if (dx * k.sx < 0 || dy * k.sy < 0) continue;
+                const double r = std::hypot(dx, dy);
+                // The oil surface there faces the corner: its outward normal points from the pixel to it.
+                double theta = std::atan2(-dy, -dx);
+                if (theta < 0) theta += 2 * M_PI;
+                const double spread = Clamp01(std::min(std::abs(dx), std::abs(dy)) / (0.6 * g + 0.5));
+                const double value = GlintBand(r - 1.9 * g, 0.55 * g + 0.35) *
+                                     std::max(0.3, GlintWeight(theta)) * (0.35 + 0.65 * spread);
+                if (value > 0.004) sheet.At(t * h + px, py) = White(value * 0.9);
+            }
+        }
+    }
+    sheet.BleedColour();
+    return sheet;
+}
+
+Bitmap PaintSingleBalls(int c) {
+    Bitmap sheet(6 * c, c);
+    const int h = c / 2;
+    const Bitmap blicks = PaintBlicks(c);
+    const Bitmap glintTl = blicks.Crop(0, 0, c, c);
+    const Bitmap glintBr = blicks.Crop(2 * c, 0, c, c);
+    for (int colour = 0; colour < 6; ++colour) {
+        Bitmap ball(c, c);
+        ball.Compose(PaintOilQuarter(0, colour, h), 0, 0);
+        ball.Compose(PaintOilQuarter(4, colour, h), c - h, 0);
+        ball.Compose(PaintOilQuarter(12, colour, h), 0, c - h);
+        ball.Compose(PaintOilQuarter(8, colour, h), c - h, c - h);
+        ball.Compose(glintTl, 0, 0);
+        ball.Compose(glintBr, 0, 0);
+        ball.BleedColour();
+        sheet.Blit(ball, colour * c, 0);
+    }
+    return sheet;
+}
+
+CellTiles ChooseTiles(const PreviewBoard& board, int x, int y) {
+    CellTiles t;
+    const int a = board.At(x, y);
+    auto same = [&](int dx, int dy) { return board.At(x + dx, y + dy) == a; };
+    const bool left = same(-1, 0);
+    const bool right = same(1, 0);
+    const bool up = same(0, -1);
+    const bool down = same(0, 1);
+    const bool isolated = !left && !right && !up && !down;
+    // Top-left.
+    if (!left && !up) {
+        t.quarter[0] = 0;
+        t.blick[0] = 0;
+    } else if (!left) {
+        t.quarter[0] = 1;
+    } else if (!up) {
+        t.quarter[0] = 6;
+    } else if (!same(-1, -1)) {
+        t.quarter[0] = 3;
+        t.smallBlick[0] = 2;
+    } else {
+        t.quarter[0] = SOLID_COLUMN;
+    }
+    // Top-right.
+    if (!right && !up) {
+        t.quarter[1] = 4;
+        if (!isolated) t.blick[1] = 1;
+    } else if (!right) {
+        t.quarter[1] = 2;
+    } else if (!up) {
+        t.quarter[1] = 5;
+    } else if (!same(1, -1)) {
+        t.quarter[1] = 7;
+        t.smallBlick[1] = 3;
+    } else {
+        t.quarter[1] = SOLID_COLUMN;
+    }
+    // Bottom-left.
+    if (!left && !down) {
+        t.quarter[2] = 12;
+        if (!isolated) t.blick[2] = 3;
+    } else if (!left) {
+        t.quarter[2] = 10;
+    } else if (!down) {
+        t.quarter[2] = 13;
+    } else if (!same(-1, 1)) {
+        t.quarter[2] = 15;
+        t.smallBlick[2] = 1;
+    } else {
+        t.quarter[2] = SOLID_COLUMN;
+    }
+    // Bottom-right.
+    if (!right && !down) {
+        t.quarter[3] = 8;
+        t.blick[3] = 2;
+    } else if (!right) {
+        t.quarter[3] = 9;
+    } else if (!down) {
+        t.quarter[3] = 14;
+    } else if (!same(1, 1)) {
+        t.quarter[3] = 11;
+        t.smallBlick[3] = 0;
+    } else {
+        t.quarter[3] = SOLID_COLUMN;
+    }
+    // Whole-side streaks.
+    if (t.quarter[0] == 6 && t.quarter[1] == 5) t.blick[0] = 4;
+    if (t.quarter[2] == 13 && t.quarter[3] == 14) t.blick[2] = 6;
+    if (t.quarter[0] == 1 && t.quarter[2] == 10) t.blick[0] = 7;
+    if (t.quarter[1] == 2 && t.quarter[3] == 9) t.blick[1] = 5;
+    return t;
+}
+
+}  // namespace Tintwell::Art

@@ -1,0 +1,60 @@
+// The board's oil pictures: the quarter-tile sheet (oilmap), the highlight sheets (blicks, blickssm) and
+// the single balls, all drawn from one signed-distance model so that quarters of neighbouring cells join
+// without seams. Also the board view's tile choice, used by the previews and the seam checks.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "Bitmap.h"
+#include "Canvas.h"
+
+namespace Tintwell::Art {
+
+// Colour index order used everywhere: 0 blue, 1 red, 2 green, 3 yellow, 4 cyan, 5 magenta.
+const std::array<Rgb, 6>& OilColours();
+
+constexpr int OIL_COLUMNS = 18;
+constexpr int OIL_GAP = 4;
+constexpr int DROP_COLUMN = 17;
+constexpr int SOLID_COLUMN = 16;
+
+// Sheet sizes for a cell edge c (quarter tile h = c / 2).
+inline int OilMapWidth(int h) {
+    return OIL_COLUMNS * h + (OIL_COLUMNS + 1) * OIL_GAP;
+}
+inline int OilMapHeight(int h) {
+    return 6 * h + 7 * OIL_GAP;
+}
+
+Bitmap PaintOilMap(int h);                              // (18h + 76) x (6h + 28)
+Bitmap PaintBlicks(int c);                              // 8c x c
+Bitmap PaintBlicksSmall(int h);                         // 8h x h
+Bitmap PaintSingleBalls(int c);                         // 6c x c
+Bitmap PaintOilQuarter(int column, int colour, int h);  // one tile of the oilmap
+
+// A board for previews: codes 0..5 are oil, EMPTY an empty cell, HOLE a hole.
+struct PreviewBoard {
+    static constexpr int EMPTY = 14;
+    static constexpr int HOLE = 15;
+    int width = 0;
+    int height = 0;
+    std::vector<int> cells;  // row by row
+    int sourceX = 0;
+    int sourceY = 0;
+    int At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+        return cells[static_cast<std::size_t>(y) * width + x];
+    }
+};
+
+// The board view's choice for one oil cell: quarter columns (TL, TR, BL, BR), and per slot 0..3 the
+// blick tile and the small blick tile, -1 where the slot is hidden.
+struct CellTiles {
+    std::array<int, 4> quarter{};
+    std::array<int, 4> blick{-1, -1, -1, -1};
+    std::array<int, 4> smallBlick{-1, -1, -1, -1};
+};
+CellTiles ChooseTiles(const PreviewBoard& board, int x, int y);
+
+}  // namespace Tintwell::Art

@@ -1,0 +1,167 @@
+// The image tool: draws every shipped picture of one resolution class (or the unsized common pictures),
+// packs the class's image-list pages, writes the list, the loose files and the previews, and scrambles
+// the shipped files last. With "preload" it writes the generated preload table instead.
+//
+//   tintwell_images class <240x360|320x480|640x960|1280x1920> <out dir> <preview dir> <font file>
+//   tintwell_images common <out dir> <preview dir> <font file>
+//   tintwell_images preload <out dir>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BoardPreview.h"
+#include "Canvas.h"
+#include "ImageList.h"
+#include "KIV_ResourceScrambling.h"
+#include "Manifest.h"
+#include "Packer.h"
+#include "PreloadTable.h"
+
+namespace {
+
+using namespace Tintwell::Art;
+
+constexpr int PADDING = 2;  // extruded edge pixels around every page item
+constexpr int JPEG_QUALITY = 90;
+
+bool WriteShipped(const std::string& dir, const std::string& name, std::vector<std::uint8_t> bytes) {
+    if (Kiv::ResourceScrambling::IsScrambledName(name))
+        Kiv::ResourceScrambling::Scramble(bytes.data(), bytes.size());
+    if (WriteFileBytes(dir + "/" + name, bytes)) return true;
+    std::fprintf(stderr, "images: cannot write %s/%s\n", dir.c_str(), name.c_str());
+    return false;
+}
+
+struct PageItem {
+    std::string name;
+    Bitmap bitmap;
+};
+
+// Packs the list items onto the class's pages; false when they do not fit.
+bool WritePages(const ResolutionClass& rc, const std::vector<PageItem>& items, const std::string& out,
+                std::vector<RenderedImage>* shown) {
+    std::vector<Rect> sizes;
+    for (const PageItem& it : items)
+        sizes.push_back({0, 0, it.bitmap.Width() + 2 * PADDING, it.bitmap.Height() + 2 * PADDING});
+    const std::vector<Placement> placed = PackPages(sizes, rc.pages, rc.pageWidth, rc.pageHeight);
+    std::vector<Bitmap> pages(static_cast<std::size_t>(rc.pages), Bitmap(rc.pageWidth, rc.pageHeight));
+    std::vector<std::string> pageNames;
+    for (int p = 0; p < rc.pages; ++p)
+        pageNames.push_back(rc.name + "_page" + std::to_string(p + 1) + ".png");
+    std::vector<ListItem> listed;
+    std::vector<int> perPage(static_cast<std::size_t>(rc.pages), 0);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (placed[i].page < 0) {
+            std::fprintf(stderr, "images: %s: %s (%dx%d) does not fit on %d pages of %dx%d\n",
+                         rc.name.c_str(), items[i].name.c_str(), items[i].bitmap.Width(),
+                         items[i].bitmap.Height(), rc.pages, rc.pageWidth, rc.pageHeight);
+            return false;
+        }
+        const Rect r = placed[i].rect;
+        pages[placed[i].page].BlitExtruded(items[i].bitmap, r.x + PADDING, r.y + PADDING, PADDING);
+        listed.push_back({pageNames[placed[i].page], items[i].name, r.x + PADDING, r.y + PADDING,
+                          items[i].bitmap.Width(), items[i].bitmap.Height()});
+        ++perPage[placed[i].page];
+    }
+    for (int p = 0; p < rc.pages; ++p) {
+        if (perPage[p] == 0) {
+            std::fprintf(stderr, "images: %s: page %d would be empty\n", rc.name.c_str(), p + 1);
+            return false;
+        }
+        if (!WriteShipped(out, pageNames[p], EncodePng(pages[p]))) return false;
+    }
+    // The previews look at what was packed, so a packing fault shows there too.
+    for (const ListItem& it : listed) {
+        const Bitmap& page = pages[std::stoi(it.page.substr(rc.name.size() + 5)) - 1];
+        shown->push_back({it.name, page.Crop(it.x, it.y, it.width, it.height)});
+    }
+    const std::string text = WriteImageList(pageNames, listed);
+    return WriteShipped(out, rc.name + ".imglist", std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+int RunClass(const ResolutionClass& rc, const std::string& out, const std::string& previews) {
+    std::vector<PageItem> items;
+    std::vector<RenderedImage> shown;
+    int loose = 0;
+    for (const ImageEntry& e : Manifest()) {
+        for (const Variant& v : e.variants(rc)) {
+            if (v.storage == Storage::Reused) continue;
+            Bitmap b = e.paint(v.width, v.height);
+            if (b.Width() != v.width || b.Height() != v.height) {
+                std::fprintf(stderr, "images: %s painted %dx%d for %dx%d\n", e.name.c_str(), b.Width(),
+                             b.Height(), v.width, v.height);
+                return 1;
+            }
+            if (v.storage == Storage::ListItem) {
+                items.push_back({e.name, std::move(b)});
+                continue;
+            }
+            const auto bytes = v.storage == Storage::LooseJpg ? EncodeJpeg(b, JPEG_QUALITY) : EncodePng(b);
+            if (!WriteShipped(out, v.LooseFileName(e.name), bytes)) return 1;
+            shown.push_back({e.name, std::move(b)});
+            ++loose;
+        }
+    }
+    const std::size_t listCount = items.size();
+    if (!WritePages(rc, items, out, &shown)) return 1;
+    WriteBoardPreviews(rc, shown, previews);
+    WriteContactSheet(rc.name, shown, previews + "/contact_" + rc.name + ".png");
+    std::printf("images: %s: %zu list items on %d pages, %d loose files\n", rc.name.c_str(), listCount,
+                rc.pages, loose);
+    return 0;
+}
+
+int RunCommon(const std::string& out, const std::string& previews) {
+    std::vector<RenderedImage> shown;
+    for (const CommonImage& c : CommonImages()) {
+        Bitmap b = c.paint(c.width, c.height);
+        if (!WriteShipped(out, c.FileName(), EncodePng(b))) return 1;
+        shown.push_back({c.name, std::move(b)});
+    }
+    WriteContactSheet("unsized", shown, previews + "/contact_unsized.png");
+    std::printf("images: %zu unsized pictures\n", shown.size());
+    return 0;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: tintwell_images class <class> <out dir> <preview dir> <font>\n"
+                 "       tintwell_images common <out dir> <preview dir> <font>\n"
+                 "       tintwell_images preload <out dir>\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto start = std::chrono::steady_clock::now();
+    if (argc < 3) return Usage();
+    const std::string mode = argv[1];
+    int rc = 0;
+    if (mode == "preload") {
+        rc = WritePreloadTable(argv[2]) ? 0 : 1;
+    } else if (mode == "class" && argc == 6) {
+        const ResolutionClass* found = nullptr;
+        for (const ResolutionClass& c : ResolutionClasses()) {
+            if (c.name == argv[2]) found = &c;
+        }
+        if (found == nullptr) return Usage();
+        Canvas::SetFontFile(argv[5]);
+        std::filesystem::create_directories(argv[3]);
+        std::filesystem::create_directories(argv[4]);
+        rc = RunClass(*found, argv[3], argv[4]);
+    } else if (mode == "common" && argc == 5) {
+        Canvas::SetFontFile(argv[4]);
+        std::filesystem::create_directories(argv[2]);
+        std::filesystem::create_directories(argv[3]);
+        rc = RunCommon(argv[2], argv[3]);
+    } else {
+        return Usage();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("images: %s %s done in %.1f s\n", mode.c_str(), rc == 0 ? "" : "FAILED", seconds);
+    return rc;
+}
