@@ -22,7 +22,6 @@ protected:
         config.width = width;
         config.height = height;
         config.headless = true;
-        config.assetsDir = std::string(KIV_SOURCE_DIR) + "/tests/engine/data";
         config.defaultFontFile = DejaVuSans();
         ASSERT_TRUE(engine().Init(config));
         engine().RunWithScene(&root);

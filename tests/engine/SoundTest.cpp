@@ -51,7 +51,8 @@ void WriteWav(const fs::path& file) {
 class MixerTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / (std::string("vorra-sound-") + GetParam());
+        dir = fs::temp_directory_path() /
+              (std::string("vorra-sound-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         WriteWav(dir / "tip.wav");
         loader.SetRoot(dir.string());

@@ -1,0 +1,32 @@
+// The host bridge: the questions the framework asks the program that hosts it (display density, store,
+// opening links, indents, keeping the screen on, network, text measuring, default font size, language).
+// The desktop host and the test host implement it; the platform API is its only caller.
+#pragma once
+
+#include <string>
+
+namespace Kiv {
+
+class HostBridge {
+public:
+    virtual ~HostBridge() = default;
+
+    virtual int getDPI() = 0;                                 // dots per inch, above 0
+    virtual std::string getProp(const std::string& key) = 0;  // "store" → "gp", "amz", "sam" (or "none")
+    virtual bool openURL(const std::string& url) = 0;         // true when the opener really started
+    virtual int getViewIndents() = 0;                         // top in the low 16 bits, bottom in the high 16
+    virtual void setKeepScreenOn(int on) = 0;                 // 1 keeps the display awake
+    virtual int isConnectedToInternetQuick() = 0;             // non-zero when a network is available
+    // width + 30000 × height in pixels, with the same font file and integer size the text is drawn with.
+    virtual int measureText(const std::string& text, const std::string& fontPath, int size) = 0;
+    virtual int getDefaultFontSize() = 0;   // pixels
+    virtual std::string getLanguage() = 0;  // two lower-case letters ("en", "de")
+
+    static void Install(HostBridge* bridge) { current_ = bridge; }  // null removes it
+    static HostBridge* Current() { return current_; }
+
+private:
+    static inline HostBridge* current_ = nullptr;
+};
+
+}  // namespace Kiv

@@ -1,0 +1,46 @@
+#include "DemoApp.h"
+
+#include <cstdio>
+
+#include "vorra/Engine.h"
+
+namespace tintwell {
+
+void DemoApp::OnRendererInit(int width, int height) {
+    ++rendererInits_;
+    scene_.SetSize(static_cast<float>(width), static_cast<float>(height));
+    scene_.SetCenter(width / 2.0f, height / 2.0f);
+}
+
+void DemoApp::OnLaunch() {
+    vorra::Engine& engine = vorra::Engine::Get();
+    std::fprintf(stderr, "tintwell: the game is not linked into this build yet; showing an empty window\n");
+    engine.SetInputDelegate(this);
+    engine.SetAnimationInterval(1.0 / 60);
+    frameTask_ = engine.GetScheduler().Schedule([this](float) { ++frames_; }, 1.0f / 60.0f);
+    engine.RunWithScene(&scene_);
+}
+
+void DemoApp::OnEnterBackground() {
+    vorra::Engine::Get().StopAnimation();
+    vorra::Engine::Get().Sound().PauseMusic();
+}
+
+void DemoApp::OnEnterForeground() {
+    vorra::Engine::Get().Sound().ResumeMusic();
+    vorra::Engine::Get().StartAnimation();
+}
+
+void DemoApp::OnTerminate() {
+    vorra::Engine& engine = vorra::Engine::Get();
+    if (engine.HasEnded()) return;
+    engine.GetScheduler().Unschedule(frameTask_);
+    engine.SetInputDelegate(nullptr);
+    engine.Sound().End();
+    engine.End();
+    std::fprintf(stderr, "tintwell: ended after %d frames\n", frames_);
+}
+
+void DemoApp::TouchBegan(float, float) {}
+
+}  // namespace tintwell

@@ -1,0 +1,104 @@
+#include "DesktopBridge.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "KIV_DesktopMetrics.h"
+#include "KIV_UrlPolicy.h"
+#include "vorra/Engine.h"
+
+extern char** environ;
+
+namespace tintwell {
+
+DesktopBridge::DesktopBridge(Settings settings) : settings_(std::move(settings)) {}
+
+int DesktopBridge::getDPI() {
+    const int dpi =
+        settings_.dpi > 0 ? settings_.dpi : Kiv::DesktopMetrics::Dpi(settings_.width, settings_.height);
+    return dpi > 0 ? dpi : FALLBACK_DPI;
+}
+
+std::string DesktopBridge::getProp(const std::string& key) {
+    ++propQueries_;
+    return key == "store" ? settings_.store : std::string();
+}
+
+bool DesktopBridge::openURL(const std::string& url) {
+    const std::string web = Kiv::UrlPolicy::WebForm(url);
+    if (web.empty()) {
+        std::fprintf(stderr, "tintwell: refused to open a link that is not an http, https or store link\n");
+        return false;
+    }
+    std::fprintf(stderr, "tintwell: opening %s\n", web.c_str());
+    opened_.push_back(web);
+    return settings_.launchOpener ? LaunchOpener(web) : true;
+}
+
+bool DesktopBridge::LaunchOpener(const std::string& url) {
+    char program[] = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {program, arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int DesktopBridge::getViewIndents() {
+    return (settings_.indentTop & 0xFFFF) | ((settings_.indentBottom & 0xFFFF) << 16);
+}
+
+void DesktopBridge::SetIndents(int top, int bottom) {
+    settings_.indentTop = top;
+    settings_.indentBottom = bottom;
+}
+
+void DesktopBridge::setKeepScreenOn(int on) {
+    keepScreenOn_ = on != 0;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (keepScreenOn_) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+int DesktopBridge::isConnectedToInternetQuick() {
+    return settings_.connected ? 1 : 0;
+}
+
+int DesktopBridge::measureText(const std::string& text, const std::string& fontPath, int size) {
+    vorra::Engine& engine = vorra::Engine::Get();
+    int w = 0, h = 0;
+    if (!engine.IsInitialised() || !engine.Text().Measure(text, fontPath, size, &w, &h)) {
+        std::fprintf(stderr, "tintwell: cannot measure text with font %s\n", fontPath.c_str());
+        return 0;
+    }
+    return std::min(w, MAX_TEXT_WIDTH) + 30000 * h;
+}
+
+int DesktopBridge::getDefaultFontSize() {
+    if (settings_.fontSize > 0) return settings_.fontSize;
+    return std::max(1, Kiv::DesktopMetrics::DefaultFontSize(settings_.width, settings_.height));
+}
+
+std::string DesktopBridge::getLanguage() {
+    return settings_.language;
+}
+
+std::string LanguageFromLocale(const char* lang) {
+    if (lang == nullptr || std::strlen(lang) < 2) return "en";
+    const auto a = static_cast<unsigned char>(lang[0]), b = static_cast<unsigned char>(lang[1]);
+    if (!std::isalpha(a) || !std::isalpha(b) || (std::strlen(lang) > 2 && std::isalpha(lang[2]))) return "en";
+    return std::string{static_cast<char>(std::tolower(a)), static_cast<char>(std::tolower(b))};
+}
+
+}  // namespace tintwell

@@ -1,0 +1,62 @@
+// The desktop's answers to the host bridge: density and font size from the window size (or the options),
+// the store, indents, the language, text measured with the engine's own text renderer, and links opened
+// with the desktop's opener, never through a shell. The headless host records links instead.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "KIV_HostBridge.h"
+
+namespace tintwell {
+
+class DesktopBridge : public Kiv::HostBridge {
+public:
+    static constexpr int FALLBACK_DPI = 160;  // when the window size gives no usable density
+    static constexpr int MAX_TEXT_WIDTH = 29999;
+
+    struct Settings {
+        int width = 640;  // the window, for the density and font size
+        int height = 960;
+        int dpi = 0;       // 0: from the window size
+        int fontSize = 0;  // 0: from the window size
+        std::string store = "gp";
+        int indentTop = 0;
+        int indentBottom = 0;
+        std::string language = "en";
+        bool connected = true;
+        bool launchOpener = true;  // false: links are recorded and answered as opened
+    };
+
+    explicit DesktopBridge(Settings settings);
+
+    int getDPI() override;
+    std::string getProp(const std::string& key) override;
+    bool openURL(const std::string& url) override;
+    int getViewIndents() override;
+    void setKeepScreenOn(int on) override;
+    int isConnectedToInternetQuick() override;
+    int measureText(const std::string& text, const std::string& fontPath, int size) override;
+    int getDefaultFontSize() override;
+    std::string getLanguage() override;
+
+    void SetLanguage(std::string language) { settings_.language = std::move(language); }
+    void SetIndents(int top, int bottom);
+    const std::vector<std::string>& OpenedUrls() const { return opened_; }  // the web forms handed out
+    bool KeepsScreenOn() const { return keepScreenOn_; }
+    int PropQueries() const { return propQueries_; }
+
+    // Starts xdg-open with the address as its only argument and waits for its answer.
+    static bool LaunchOpener(const std::string& url);
+
+private:
+    Settings settings_;
+    std::vector<std::string> opened_;
+    bool keepScreenOn_ = false;
+    int propQueries_ = 0;
+};
+
+// The language of a LANG value: its first two letters, lower case; "en" for C, POSIX or nothing usable.
+std::string LanguageFromLocale(const char* lang);
+
+}  // namespace tintwell

@@ -1,0 +1,62 @@
+// The test host: the desktop host without a window, a display or a sound device. Time moves only when told
+// (a manual clock), frames are stepped at the engine's animation interval, and every step of a script is a
+// call here. GoogleTest suites drive it in-process; `tintwell --headless --script FILE` drives it from a
+// file.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HostCore.h"
+#include "vorra/Clock.h"
+#include "vorra/SoundPlayer.h"
+
+namespace tintwell {
+
+class HeadlessHost {
+public:
+    static constexpr double TAP_SECONDS = 0.1;
+
+    HeadlessHost() = default;
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    bool Launch(HostOptions options, std::unique_ptr<vorra::AppDelegate> app);
+    void Advance(double seconds);  // frames at the animation interval; only the clock moves while stopped
+    void TouchDown(float x, float y);
+    void TouchMove(float x, float y);
+    void TouchUp();
+    void TouchCancel();
+    void Tap(float x, float y);  // down, 0.1 s, up
+    void Back();
+    void Background();
+    void Foreground();
+    void SetLanguage(const std::string& language);
+    void SetIndents(int top, int bottom);
+    bool Screenshot(const std::string& file);
+    void Quit();  // the terminate path
+
+    bool HasEnded() const { return core_.HasEnded(); }
+    int Frames() const { return frames_; }
+    const std::vector<std::string>& OpenedUrls() { return core_.Bridge().OpenedUrls(); }
+    const std::vector<std::string>& Sounds() const;  // every sound player call, in order
+    vorra::ManualClock& Clock() { return clock_; }
+    HostCore& Core() { return core_; }
+
+    // Runs the steps of a script (see HostUsage); false with a message naming the line on the first bad one.
+    bool RunScript(const std::string& text, std::string* error);
+
+private:
+    bool RunStep(const std::vector<std::string>& words, std::string* error);
+
+    vorra::ManualClock clock_;
+    HostCore core_;
+    vorra::RecordingSoundPlayer* sounds_ = nullptr;
+    float lastX_ = 0, lastY_ = 0;
+    int frames_ = 0;
+    bool launched_ = false;
+};
+
+}  // namespace tintwell

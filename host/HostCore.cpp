@@ -1,0 +1,146 @@
+#include "HostCore.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "KIV_HostBridge.h"
+
+namespace tintwell {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WithSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir.push_back('/');
+    return dir;
+}
+
+bool IsDir(const fs::path& p) {
+    std::error_code e;
+    return fs::is_directory(p, e);
+}
+
+bool IsFile(const fs::path& p) {
+    std::error_code e;
+    return fs::is_regular_file(p, e);
+}
+
+}  // namespace
+
+HostCore::~HostCore() {
+    Stop();
+}
+
+std::string HostCore::ProgramDir() {
+    std::error_code e;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", e);
+    return e ? std::string(".") : exe.parent_path().string();
+}
+
+std::string HostCore::WritableDir(const HostOptions& options) {
+    if (!options.dataDir.empty()) return WithSlash(options.dataDir);
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return WithSlash(xdg) + "tintwell/";
+    const char* home = std::getenv("HOME");
+    return WithSlash(home != nullptr && home[0] != '\0' ? home : ".") + ".local/share/tintwell/";
+}
+
+std::string HostCore::AssetsDir(const HostOptions& options) {
+    if (!options.assetsDir.empty()) return WithSlash(options.assetsDir);
+    const fs::path here = ProgramDir();
+    for (const fs::path& p : {here / "assets", here.parent_path() / "assets"}) {
+        if (IsDir(p)) return WithSlash(p.string());
+    }
+    return WithSlash(TINTWELL_SOURCE_ASSETS);
+}
+
+std::string HostCore::SystemFont(const HostOptions& options) {
+    if (!options.systemFont.empty()) return options.systemFont;
+    const fs::path nextToProgram = fs::path(ProgramDir()) / "DejaVuSans.ttf";
+    return IsFile(nextToProgram) ? nextToProgram.string() : std::string(TINTWELL_SYSTEM_FONT);
+}
+
+bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDelegate> app) {
+    if (!app) {
+        std::fprintf(stderr, "tintwell: no application to start\n");
+        return false;
+    }
+    vorra::EngineConfig config;
+    config.headless = options.headless;
+    config.audio = options.audio;
+    config.width = options.width > 0 ? options.width : 640;
+    config.height = options.height > 0 ? options.height : 960;
+    config.assetsDir = AssetsDir(options);
+    config.writableDir = WritableDir(options);
+    config.defaultFontFile = SystemFont(options);
+    config.particleSeed = options.seed;
+    std::error_code e;
+    fs::create_directories(config.writableDir, e);
+    if (!IsDir(config.writableDir)) {
+        std::fprintf(stderr, "tintwell: cannot create the writable folder %s\n", config.writableDir.c_str());
+        return false;
+    }
+    if (!vorra::Engine::Get().Init(config)) return false;
+
+    DesktopBridge::Settings s;
+    s.width = config.width;
+    s.height = config.height;
+    s.dpi = options.dpi;
+    s.fontSize = options.fontSize;
+    s.store = options.store;
+    s.indentTop = options.indentTop;
+    s.indentBottom = options.indentBottom;
+    s.language = options.lang.empty() ? LanguageFromLocale(std::getenv("LANG")) : options.lang;
+    s.connected = options.connected;
+    s.launchOpener = options.browser && !options.headless;
+    bridge_ = std::make_unique<DesktopBridge>(s);
+    Kiv::HostBridge::Install(bridge_.get());
+
+    app_ = std::move(app);
+    background_ = false;
+    terminated_ = false;
+    app_->OnRendererInit(config.width, config.height);
+    app_->OnLaunch();
+    return true;
+}
+
+void HostCore::Stop() {
+    app_.reset();
+    if (bridge_) Kiv::HostBridge::Install(nullptr);
+    bridge_.reset();
+    vorra::Engine::Get().Shutdown();
+}
+
+void HostCore::EnterBackground() {
+    if (background_ || HasEnded()) return;
+    vorra::Engine::Get().TouchCancel();
+    background_ = true;
+    app_->OnEnterBackground();
+}
+
+void HostCore::EnterForeground() {
+    if (!background_ || HasEnded()) return;
+    background_ = false;
+    app_->OnEnterForeground();
+}
+
+void HostCore::Terminate() {
+    if (terminated_ || HasEnded()) return;
+    terminated_ = true;
+    vorra::Engine::Get().TouchCancel();
+    app_->OnTerminate();
+    vorra::Engine::Get().End();
+}
+
+void HostCore::ContextLost() {
+    if (HasEnded()) return;
+    vorra::Engine& engine = vorra::Engine::Get();
+    engine.ReloadGraphics();
+    app_->OnRendererInit(engine.FrameWidth(), engine.FrameHeight());
+}
+
+}  // namespace tintwell

@@ -1,0 +1,50 @@
+// What the windowed and the headless host share: folders, the engine, the host bridge, the application
+// delegate and the lifecycle rules (background once, a touch cancelled first; terminate once).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "DesktopBridge.h"
+#include "HostOptions.h"
+#include "vorra/AppDelegate.h"
+#include "vorra/Engine.h"
+
+namespace tintwell {
+
+class HostCore {
+public:
+    HostCore() = default;
+    ~HostCore();
+    HostCore(const HostCore&) = delete;
+    HostCore& operator=(const HostCore&) = delete;
+
+    // Makes the folders, starts the engine, installs the bridge, then the renderer-init and launch calls.
+    // False with a message on stderr when something essential is missing.
+    bool Start(const HostOptions& options, std::unique_ptr<vorra::AppDelegate> app);
+    void Stop();  // the delegate, the bridge and the engine go away
+
+    void EnterBackground();
+    void EnterForeground();
+    void Terminate();  // the application saves and ends the engine; nothing happens a second time
+    void ContextLost();
+    bool InBackground() const { return background_; }
+    bool HasEnded() const { return vorra::Engine::Get().HasEnded(); }
+
+    DesktopBridge& Bridge() { return *bridge_; }
+    vorra::AppDelegate& App() { return *app_; }
+
+    // Folder resolution, exposed for tests: the writable folder ends in "/".
+    static std::string WritableDir(const HostOptions& options);
+    static std::string AssetsDir(const HostOptions& options);
+    static std::string SystemFont(const HostOptions& options);
+    static std::string ProgramDir();
+
+private:
+    std::unique_ptr<DesktopBridge> bridge_;
+    std::unique_ptr<vorra::AppDelegate> app_;
+    bool background_ = false;
+    bool terminated_ = false;
+};
+
+}  // namespace tintwell

@@ -1,0 +1,122 @@
+#include "HostOptions.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace tintwell {
+
+namespace {
+
+bool ToInt(const std::string& s, int lo, int hi, int* out) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < lo || v > hi) return false;
+    *out = v;
+    return true;
+}
+
+bool ToPair(const std::string& s, char sep, int lo, int hi, int* a, int* b) {
+    const std::size_t at = s.find(sep);
+    return at != std::string::npos && ToInt(s.substr(0, at), lo, hi, a) && ToInt(s.substr(at + 1), lo, hi, b);
+}
+
+bool IsLanguage(const std::string& s) {
+    return s.size() == 2 && std::islower(static_cast<unsigned char>(s[0])) &&
+           std::islower(static_cast<unsigned char>(s[1]));
+}
+
+bool IsStore(const std::string& s) {
+    return s == "gp" || s == "amz" || s == "sam" || s == "none";
+}
+
+}  // namespace
+
+bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* o, std::string* error) {
+    using Setter = std::function<bool(const std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--size", [&](const std::string& v) { return ToPair(v, 'x', 64, 16384, &o->width, &o->height); }},
+        {"--data", [&](const std::string& v) { return !(o->dataDir = v).empty(); }},
+        {"--assets", [&](const std::string& v) { return !(o->assetsDir = v).empty(); }},
+        {"--system-font", [&](const std::string& v) { return !(o->systemFont = v).empty(); }},
+        {"--dpi", [&](const std::string& v) { return ToInt(v, 1, 10000, &o->dpi); }},
+        {"--font-size", [&](const std::string& v) { return ToInt(v, 1, 1000, &o->fontSize); }},
+        {"--store", [&](const std::string& v) { return IsStore(o->store = v); }},
+        {"--indents",
+         [&](const std::string& v) { return ToPair(v, ',', 0, 65535, &o->indentTop, &o->indentBottom); }},
+        {"--lang", [&](const std::string& v) { return IsLanguage(o->lang = v); }},
+        {"--news-base", [&](const std::string& v) { return (o->newsBase = v, true); }},
+        {"--script", [&](const std::string& v) { return !(o->script = v).empty(); }},
+        {"--frames", [&](const std::string& v) { return ToInt(v, 0, 100000000, &o->frames); }},
+        {"--seed",
+         [&](const std::string& v) {
+             int s = 0;
+             return ToInt(v, 0, 2147483647, &s) && (o->seed = static_cast<std::uint32_t>(s), true);
+         }},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--headless", &o->headless}, {"--help", &o->help}, {"-h", &o->help}, {"--version", &o->version}};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (const auto f = flags.find(a); f != flags.end()) {
+            *f->second = true;
+        } else if (a == "--no-audio") {
+            o->audio = false;
+        } else if (a == "--no-browser") {
+            o->browser = false;
+        } else if (a == "--offline") {
+            o->connected = false;
+        } else if (const auto s = withValue.find(a); s != withValue.end()) {
+            if (i + 1 >= args.size()) {
+                *error = a + " needs a value";
+                return false;
+            }
+            if (!s->second(args[++i])) {
+                *error = "bad value for " + a + ": " + args[i];
+                return false;
+            }
+        } else {
+            *error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (!o->script.empty() && !o->headless) {
+        *error = "--script needs --headless";
+        return false;
+    }
+    return true;
+}
+
+std::string HostUsage() {
+    return "Usage: tintwell [options]\n"
+           "Tintwell, a colour-flood puzzle game.\n"
+           "\n"
+           "  --size WxH          window size in pixels (default: 2:3 portrait, 85 % of the desktop height)\n"
+           "  --data DIR          writable folder (default: $XDG_DATA_HOME/tintwell/)\n"
+           "  --assets DIR        resource folder (default: next to the program)\n"
+           "  --system-font FILE  the default face (default: DejaVu Sans next to the program)\n"
+           "  --dpi N             display density (default: 0.4 x (width + height) / 2)\n"
+           "  --font-size N       default font size in pixels (default: (width + height) / 2 / 36)\n"
+           "  --store gp|amz|sam|none  the store this build serves (default: gp)\n"
+           "  --indents TOP,BOTTOM     view indents in pixels (default: 0,0)\n"
+           "  --lang XX           language, two letters (default: from LANG)\n"
+           "  --offline           report no network connection\n"
+           "  --no-audio          run without sound\n"
+           "  --no-browser        log links instead of opening them\n"
+           "  --news-base URL     where news is fetched from (default: none)\n"
+           "  --seed N            particle seed\n"
+           "  --frames N          end after N frames (windowed)\n"
+           "  --headless          draw off-screen with a manual clock; no display, no sound device\n"
+           "  --script FILE       headless steps, one a line: wait S | down X Y | move X Y | up | cancel |\n"
+           "                      tap X Y | back | background | foreground | lang XX | shot FILE.png | quit\n"
+           "  --version           print the version\n"
+           "  --help              print this help\n"
+           "\n"
+           "Keys: Escape is the back key. Closing the window saves and quits.\n";
+}
+
+std::string HostVersion() {
+    return std::string("tintwell ") + TINTWELL_VERSION + "\n";
+}
+
+}  // namespace tintwell

@@ -1,0 +1,40 @@
+// The command line of the tintwell program: window size, folders, the host bridge's desktop answers,
+// headless scripts. Parsed once by main and read by the host.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tintwell {
+
+struct HostOptions {
+    int width = 0;  // 0: a 2:3 portrait window of about 85 % of the desktop's usable height
+    int height = 0;
+    std::string dataDir;     // empty: $XDG_DATA_HOME/tintwell/ or ~/.local/share/tintwell/
+    std::string assetsDir;   // empty: next to the program
+    std::string systemFont;  // empty: the DejaVu Sans copy next to the program
+    int dpi = 0;             // 0: from the window size
+    int fontSize = 0;        // 0: from the window size
+    std::string store = "gp";
+    int indentTop = 0;
+    int indentBottom = 0;
+    std::string lang;  // empty: the first two letters of LANG
+    bool connected = true;
+    bool audio = true;
+    bool browser = true;  // openURL starts the desktop's opener; off: links are only logged
+    std::string newsBase;
+    bool headless = false;
+    std::string script;
+    int frames = -1;  // windowed: end through the terminate path after this many frames
+    std::uint32_t seed = 1;
+    bool help = false;
+    bool version = false;
+};
+
+// False with a message for an unknown option or a bad value.
+bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* out, std::string* error);
+std::string HostUsage();
+std::string HostVersion();
+
+}  // namespace tintwell

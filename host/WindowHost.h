@@ -1,0 +1,34 @@
+// The windowed desktop host: SDL events become touches, the back key and lifecycle calls, and frames run at
+// the engine's animation interval on the real clock until the application ends.
+#pragma once
+
+#include <csignal>
+
+#include "HostCore.h"
+
+union SDL_Event;
+
+namespace tintwell {
+
+class WindowHost {
+public:
+    static constexpr double DESKTOP_HEIGHT_SHARE = 0.85;
+    static constexpr int IDLE_WAIT_MS = 100;  // how soon a signal is noticed while nothing runs
+
+    // The exit status: 0 after a clean end, 1 when the window or the engine cannot start.
+    int Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app);
+
+    static void RequestTerminate() { terminateRequested_ = 1; }  // async-signal-safe
+
+    // A 2:3 portrait size with the given share of the usable height.
+    static void DefaultSize(int usableWidth, int usableHeight, int* width, int* height);
+
+private:
+    void Handle(const SDL_Event& event);
+
+    HostCore core_;
+    int touchPointer_ = 0;
+    static inline volatile std::sig_atomic_t terminateRequested_ = 0;
+};
+
+}  // namespace tintwell

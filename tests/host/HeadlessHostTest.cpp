@@ -1,0 +1,230 @@
+#include "HeadlessHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DemoApp.h"
+#include "KIV_HostBridge.h"
+#include "vorra/Engine.h"
+
+namespace tintwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records every lifecycle and input call, and behaves as the kernel does: the animation stops in the
+// background, the back key ends the application.
+class RecordingApp : public vorra::AppDelegate, public vorra::InputDelegate {
+public:
+    explicit RecordingApp(std::vector<std::string>* log) : log_(*log) {}
+    void OnRendererInit(int w, int h) override {
+        log_.push_back("init " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    void OnLaunch() override {
+        log_.push_back("launch");
+        vorra::Engine& e = vorra::Engine::Get();
+        e.SetInputDelegate(this);
+        e.GetScheduler().Schedule([this](float) { ++ticks; }, 1.0f / 60.0f);
+        e.RunWithScene(&scene_);
+    }
+    void OnEnterBackground() override {
+        log_.push_back("background");
+        vorra::Engine::Get().StopAnimation();
+    }
+    void OnEnterForeground() override {
+        log_.push_back("foreground");
+        vorra::Engine::Get().StartAnimation();
+    }
+    void OnTerminate() override {
+        log_.push_back("terminate");
+        vorra::Engine::Get().End();
+    }
+    void TouchBegan(float x, float y) override { log_.push_back("began " + Point(x, y)); }
+    void TouchMoved(float x, float y) override { log_.push_back("moved " + Point(x, y)); }
+    void TouchEnded(float x, float y) override { log_.push_back("ended " + Point(x, y)); }
+    void TouchCancelled() override { log_.push_back("cancelled"); }
+    void BackKey() override {
+        log_.push_back("back");
+        OnTerminate();
+    }
+    static inline int ticks = 0;
+
+private:
+    static std::string Point(float x, float y) {
+        return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+    }
+    std::vector<std::string>& log_;
+    vorra::Node scene_;
+};
+
+class HeadlessHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RecordingApp::ticks = 0;
+        data =
+            fs::temp_directory_path() /
+            ("tintwell-host-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(data);
+        options.dataDir = data.string();
+        options.width = 320;
+        options.height = 480;
+        options.lang = "fr";
+        ASSERT_TRUE(host.Launch(options, std::make_unique<RecordingApp>(&log)));
+        launched = log;
+        log.clear();
+    }
+    void TearDown() override { fs::remove_all(data); }
+    fs::path data;
+    HostOptions options;
+    std::vector<std::string> log;
+    std::vector<std::string> launched;
+    HeadlessHost host;
+};
+
+TEST_F(HeadlessHostTest, LaunchInitialisesTheRendererThenLaunchesAndInstallsTheBridge) {
+    EXPECT_EQ(launched, (std::vector<std::string>{"init 320x480", "launch"}));
+    EXPECT_EQ(vorra::Engine::Get().FrameWidth(), 320);
+    EXPECT_TRUE(fs::is_directory(data));
+    ASSERT_NE(Kiv::HostBridge::Current(), nullptr);
+    EXPECT_EQ(Kiv::HostBridge::Current()->getLanguage(), "fr");
+}
+
+TEST_F(HeadlessHostTest, FramesRunAtTheAnimationIntervalOnTheManualClock) {
+    const std::uint64_t start = host.Clock().MonotonicMicros();
+    host.Advance(1.0);
+    EXPECT_EQ(host.Frames(), 60);
+    EXPECT_EQ(RecordingApp::ticks, 60);
+    vorra::Engine::Get().SetAnimationInterval(1.0 / 15);
+    host.Advance(1.0);
+    EXPECT_EQ(host.Frames(), 75);
+    EXPECT_NEAR(static_cast<double>(host.Clock().MonotonicMicros() - start), 2e6, 100);
+}
+
+TEST_F(HeadlessHostTest, BackgroundOnceWithTheTouchCancelledFirstAndNoFramesMeanwhile) {
+    host.TouchDown(10, 20);
+    host.Background();
+    host.Background();
+    host.Advance(2.0);
+    host.Foreground();
+    host.Foreground();
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,20", "cancelled", "background", "foreground"}));
+    EXPECT_EQ(host.Frames(), 0);
+    host.TouchUp();  // the touch was cancelled: no end without a begin
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(HeadlessHostTest, ForegroundWithoutBackgroundDoesNothing) {
+    host.Foreground();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(HeadlessHostTest, TapMovesAndEndsAtTheLastPoint) {
+    host.Tap(30, 40);
+    host.TouchDown(1, 2);
+    host.TouchDown(5, 5);  // a second pointer while one is down is ignored
+    host.TouchMove(3, 4);
+    host.TouchUp();
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"began 30,40", "ended 30,40", "began 1,2", "moved 3,4", "ended 3,4"}));
+    EXPECT_EQ(host.Frames(), 6);
+}
+
+TEST_F(HeadlessHostTest, QuitTerminatesOnceAndStopsFrames) {
+    host.Quit();
+    host.Quit();
+    host.Advance(1.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"terminate"}));
+    EXPECT_TRUE(host.HasEnded());
+    EXPECT_EQ(host.Frames(), 0);
+    EXPECT_FALSE(host.Screenshot((data / "after.png").string()));
+}
+
+TEST_F(HeadlessHostTest, ScriptRunsEveryStep) {
+    const std::string shot = (data / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(
+        host.RunScript("# a comment\n"
+                       "wait 0.5\n"
+                       "down 10 10\nmove 20 30   # trailing comment\nup\n"
+                       "tap 5 6\n"
+                       "down 1 1\ncancel\n"
+                       "pause\nwait 3\nresume\n"
+                       "lang de\n"
+                       "shot " +
+                           shot +
+                           "\n"
+                           "back\n"
+                           "wait 1\n",
+                       &error))
+        << error;
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "moved 20,30", "ended 20,30", "began 5,6",
+                                             "ended 5,6", "began 1,1", "cancelled", "background",
+                                             "foreground", "back", "terminate"}));
+    EXPECT_EQ(host.Frames(), 36);
+    EXPECT_EQ(Kiv::HostBridge::Current()->getLanguage(), "de");
+    EXPECT_TRUE(fs::is_regular_file(shot));
+}
+
+TEST_F(HeadlessHostTest, ScriptErrorsNameTheLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 1\nfly 3\n", "line 2: "}, {"tap 1\n", "line 1: "},
+        {"wait -1\n", "line 1: "},       {"\n\nlang deu\n", "line 3: "},
+        {"down x 3\n", "line 1: "},      {"shot /no/such/dir/a.png\n", "line 1: "},
+        {"up 3\n", "line 1: "},
+    };
+    for (const auto& [script, prefix] : cases) {
+        std::string error;
+        EXPECT_FALSE(host.RunScript(script, &error)) << script;
+        EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
+    }
+}
+
+TEST_F(HeadlessHostTest, SoundsAreRecorded) {
+    vorra::Engine::Get().Sound().PlayEffect("tip.ogg", false);
+    EXPECT_EQ(host.Sounds(), (std::vector<std::string>{"PlayEffect tip.ogg once"}));
+}
+
+TEST(HostFoldersTest, WritableFolderFollowsDataXdgAndHome) {
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    HostOptions o;
+    o.dataDir = "/tmp/x";
+    EXPECT_EQ(HostCore::WritableDir(o), "/tmp/x/");
+    o.dataDir.clear();
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    EXPECT_EQ(HostCore::WritableDir(o), "/tmp/xdg/tintwell/");
+    setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored, as the XDG rules say
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(HostCore::WritableDir(o), "/home/player/.local/share/tintwell/");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(HostCore::WritableDir(o), "/home/player/.local/share/tintwell/");
+    o.assetsDir = "/opt/tw/assets";
+    EXPECT_EQ(HostCore::AssetsDir(o), "/opt/tw/assets/");
+    setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(DemoAppTest, RunsFramesAndEndsOnTheBackKey) {
+    HeadlessHost host;
+    HostOptions o;
+    o.dataDir = (fs::temp_directory_path() / "tintwell-demo").string();
+    auto app = std::make_unique<DemoApp>();
+    DemoApp* demo = app.get();
+    ASSERT_TRUE(host.Launch(o, std::move(app)));
+    host.Advance(0.5);
+    EXPECT_EQ(demo->Frames(), 30);
+    host.Background();
+    host.Advance(0.5);
+    host.Foreground();
+    host.Advance(0.5);
+    EXPECT_EQ(demo->Frames(), 60);
+    host.Back();
+    EXPECT_TRUE(host.HasEnded());
+    fs::remove_all(o.dataDir);
+}
+
+}  // namespace
+}  // namespace tintwell
