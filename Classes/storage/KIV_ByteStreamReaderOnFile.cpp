@@ -1,6 +1,6 @@
 #include "KIV_ByteStreamReaderOnFile.h"
 
-#include "KIV_FileSize.h"
+#include "KIV_FilePosition.h"
 
 namespace Kiv {
 
@@ -26,7 +26,7 @@ int ByteStreamReaderOnFile::Read(ByteBuffer* buffer, int offset, int count) {
 }
 
 int ByteStreamReaderOnFile::GetPosition() {
-    return FileSize::Tell(file);
+    return FilePosition::Tell(file);
 }
 
 bool ByteStreamReaderOnFile::SetPosition(int position) {
@@ -34,7 +34,7 @@ bool ByteStreamReaderOnFile::SetPosition(int position) {
 }
 
 int ByteStreamReaderOnFile::GetSize() {
-    return FileSize::Measure(file);
+    return FilePosition::Size(file);
 }
 
 void ByteStreamReaderOnFile::Close() {

@@ -1,6 +1,6 @@
 #include "KIV_ByteStreamWriterOnFile.h"
 
-#include "KIV_FileSize.h"
+#include "KIV_FilePosition.h"
 
 namespace Kiv {
 
@@ -30,7 +30,7 @@ bool ByteStreamWriterOnFile::Write(ByteBuffer* buffer, int offset, int count) {
 }
 
 int ByteStreamWriterOnFile::GetPosition() {
-    return FileSize::Tell(file);
+    return FilePosition::Tell(file);
 }
 
 bool ByteStreamWriterOnFile::SetPosition(int position) {
@@ -38,7 +38,7 @@ bool ByteStreamWriterOnFile::SetPosition(int position) {
 }
 
 int ByteStreamWriterOnFile::GetSize() {
-    return FileSize::Measure(file);
+    return FilePosition::Size(file);
 }
 
 bool ByteStreamWriterOnFile::SetSize(int) {

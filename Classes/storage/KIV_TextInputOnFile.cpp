@@ -1,7 +1,6 @@
 #include "KIV_TextInputOnFile.h"
 
 #include <cstdlib>
-#include <string>
 
 #include <sys/types.h>
 
@@ -28,7 +27,7 @@ Str* TextInputOnFile::ReadLine() {
     if (length < 0) return nullptr;
     while (length > 0 && (lineBuffer[length - 1] == '\n' || lineBuffer[length - 1] == '\r'))
         --length;
-    return Str::Create(std::string(lineBuffer, static_cast<std::size_t>(length)));
+    return Str::FromBytes(lineBuffer, static_cast<int>(length));
 }
 
 void TextInputOnFile::Close() {

@@ -6,10 +6,10 @@
 
 namespace Kiv {
 
-struct FileSize {
+struct FilePosition {
     static int Tell(std::FILE* file);
     // Seeks to the end, reads the position and seeks back.
-    static int Measure(std::FILE* file);
+    static int Size(std::FILE* file);
 };
 
 }  // namespace Kiv

@@ -1,16 +1,16 @@
-#include "KIV_FileSize.h"
+#include "KIV_FilePosition.h"
 
 #include <climits>
 
 namespace Kiv {
 
-int FileSize::Tell(std::FILE* file) {
+int FilePosition::Tell(std::FILE* file) {
     if (file == nullptr) return -1;
     const long position = std::ftell(file);
     return position >= 0 && position <= INT_MAX ? static_cast<int>(position) : -1;
 }
 
-int FileSize::Measure(std::FILE* file) {
+int FilePosition::Size(std::FILE* file) {
     if (file == nullptr) return -1;
     const long position = std::ftell(file);
     if (position < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
