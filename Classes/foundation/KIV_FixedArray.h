@@ -2,6 +2,7 @@
 // the board is a FixedArray2<int>. Object-pointer elements of FixedArray2 are counted.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <new>
 
@@ -64,7 +65,7 @@ public:
     void SetSize(int w, int h) {
         if (w == width && h == height) return;
         Clear();
-        KIV_ASSERT(w > 0 && h > 0);
+        KIV_ASSERT(w > 0 && h > 0 && w <= INT_MAX / h);
         block = Internal::AllocateBlock<T>(w * h);
         width = w;
         height = h;

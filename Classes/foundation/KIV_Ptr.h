@@ -35,6 +35,11 @@ public:
         AssignPointer(other.pointer);
         return *this;
     }
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Ptr& operator=(const Ptr<U>& other) {
+        AssignPointer(other.Get());
+        return *this;
+    }
     Ptr& operator=(Ptr&& other) noexcept {
         if (this == &other) return *this;
         T* old = std::exchange(pointer, std::exchange(other.pointer, nullptr));

@@ -242,6 +242,7 @@ TEST_F(FixedArrayTest, TwoDimensionalLayoutAndResizing) {
     EXPECT_EQ(copy->GetWidth(), 0);
     EXPECT_EQ(Ptr<FixedArray2<bool>>(new FixedArray2<bool>())->Copy()->GetWidth(), 0);
     EXPECT_EXIT(board->SetSize(0, 4), ::testing::ExitedWithCode(1), "Runtime error KIV_FixedArray.h");
+    EXPECT_EXIT(board->SetSize(65536, 65536), ::testing::ExitedWithCode(1), "Runtime error KIV_FixedArray.h");
     EXPECT_EXIT(board->GetAt(2, 0), ::testing::ExitedWithCode(1), "Runtime error KIV_FixedArray.h");
     EXPECT_EXIT(board->SetAt(0, -1, 1), ::testing::ExitedWithCode(1), "Runtime error KIV_FixedArray.h");
 }

@@ -6,6 +6,7 @@
 #include "KIV_Array.h"
 #include "KIV_DelegatorTarget.h"
 #include "KIV_Integer.h"
+#include "KIV_LayerClassFactory.h"
 #include "KIV_ObjectCast.h"
 #include "KIV_Ptr.h"
 #include "KIV_StrongDelegator.h"
@@ -149,4 +150,28 @@ TEST(MethodNumberTest, FrameworkNumbersAreDistinctAndBelowApplicationRange) {
     for (int i = 0; i < 21; ++i)
         EXPECT_EQ(numbers[i], i + 1);
     EXPECT_EQ(METHOD_APPLICATION_FIRST, 1000);
+}
+
+namespace {
+
+// Stands in for the layer tree's parent class.
+class ParentVisual : public DelegatorTarget {};
+
+class ChildScreen : public DelegatorTarget {
+public:
+    explicit ChildScreen(ParentVisual* parentVisual) : parent(parentVisual) {}
+    ParentVisual* parent;
+};
+
+}  // namespace
+
+TEST_F(DelegatorTest, LayerClassFactoryBuildsWithTheParent) {
+    Ptr<ClassFactory> factory = new LayerClassFactory<ChildScreen, ParentVisual>();
+    Ptr<ParentVisual> parent = new ParentVisual();
+    Ptr<ChildScreen> child = ObjectCast<ChildScreen>(factory->Create(parent));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->parent, parent.Get());
+    EXPECT_EXIT(factory->Create(), ::testing::ExitedWithCode(1), "Runtime error KIV_LayerClassFactory.h");
+    EXPECT_EXIT(factory->Create(new Integer(1)), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_ObjectCast.h");
 }

@@ -2,7 +2,11 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <string>
 
 #include "FoundationTestSupport.h"
 #include "KIV_Double.h"
@@ -57,14 +61,35 @@ TEST(NumberFormatTest, DigitsCutOnlyTheFraction) {
     EXPECT_EQ(FormatFloat(2.75f, 1), "2.7");
 }
 
+namespace {
+
+// A German locale (decimal comma), built into the build tree when the system has none installed.
+bool UseGermanLocale() {
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
+    std::string dir = std::string(KIV_BINARY_DIR) + "/test-locales";
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    std::string command = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("LOCPATH", dir.c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+}
+
+}  // namespace
+
 TEST(NumberFormatTest, IndependentOfTheProcessLocale) {
-    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (!german) GTEST_SKIP() << "no German locale installed";
+    if (!UseGermanLocale()) GTEST_SKIP() << "no German locale available";
+    char printed[16];
+    std::snprintf(printed, sizeof(printed), "%g", 0.6);
     std::string formatted = FormatDouble(0.6);
+    std::string cut = FormatDouble(2.0 / 3.0, 2);
     double parsed = 0;
     bool read = ParseDouble("0.25", &parsed);
     std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+    ASSERT_STREQ(printed, "0,6") << "the German locale is in force";
     EXPECT_EQ(formatted, "0.6");
+    EXPECT_EQ(cut, "0.66");
     EXPECT_TRUE(read);
     EXPECT_EQ(parsed, 0.25);
 }

@@ -109,6 +109,10 @@ TEST_F(ObjectTest, PtrAssignmentCountsNewBeforeReleasingOld) {
     Ptr<Object> base = a;
     EXPECT_EQ(base.Get(), static_cast<Object*>(a.Get()));
     EXPECT_EQ(a->GetRefCount(), 2);
+    base = Ptr<Tracked>(a);
+    EXPECT_EQ(a->GetRefCount(), 2) << "assigning from a derived Ptr holding the same object";
+    base = nullptr;
+    EXPECT_EQ(a->GetRefCount(), 1);
 }
 
 TEST_F(ObjectTest, AfterFreeLibraryReleasedObjectsAreNotDestroyed) {
