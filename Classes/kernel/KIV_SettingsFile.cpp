@@ -1,0 +1,114 @@
+#include "KIV_SettingsFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "KIV_AtomicTextOutputOnFile.h"
+#include "KIV_TextInputOnFile.h"
+
+namespace Kiv {
+
+static void Log(const std::string& message) {
+    std::fprintf(stderr, "tintwell: %s\n", message.c_str());
+}
+
+static bool Exists(const std::string& file) {
+    struct stat info {};
+    return stat(file.c_str(), &info) == 0;
+}
+
+SettingsFile::SettingsFile(const std::string& directory) {
+    std::string dir = directory.empty() ? std::string("./") : directory;
+    if (dir.back() != '/') dir += '/';
+    path = dir + FILE_NAME;
+    usable = MakeDirectories(dir);
+    if (!usable) Log("cannot create " + dir + " (" + std::strerror(errno) + "); settings will not be saved");
+}
+
+bool SettingsFile::MakeDirectories(const std::string& directory) {
+    for (size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
+        std::string part = directory.substr(0, slash);
+        if (!part.empty() && mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) break;
+    }
+    struct stat info {};
+    return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool SettingsFile::LoadFrom(const std::string& file, MemoryStorage* storage) {
+    Ptr<TextInputOnFile> input = TextInputOnFile::OpenFile(file.c_str());
+    if (!input) return false;
+    bool loaded = storage->Load(input);
+    input->Close();
+    return loaded;
+}
+
+std::string SettingsFile::MoveAside(const std::string& file) {
+    for (int n = 1; n < 10000; ++n) {
+        std::string aside = file + DAMAGED_SUFFIX + std::to_string(n);
+        // link() never replaces an existing file, so an earlier damaged copy is never lost.
+        if (link(file.c_str(), aside.c_str()) == 0) {
+            unlink(file.c_str());
+            return aside;
+        }
+        if (errno != EEXIST) return std::string();
+    }
+    return std::string();
+}
+
+SettingsFile::LoadResult SettingsFile::Load(MemoryStorage* storage) {
+    if (!usable) return LoadResult::Missing;
+    bool mainExists = Exists(path);
+    if (mainExists && LoadFrom(path, storage)) return LoadResult::Loaded;
+    if (mainExists) Log(path + " does not load; moved aside to " + MoveAside(path));
+    std::string backup = GetBackupPath();
+    if (Exists(backup)) {
+        if (LoadFrom(backup, storage)) {
+            Log("settings taken from the backup " + backup);
+            return LoadResult::LoadedBackup;
+        }
+        Log(backup + " does not load either; moved aside to " + MoveAside(backup));
+    }
+    if (!mainExists) return LoadResult::Missing;
+    Log("starting with default settings");
+    return LoadResult::Damaged;
+}
+
+bool SettingsFile::CopyFile(const std::string& from, const std::string& to) {
+    Ptr<TextInputOnFile> input = TextInputOnFile::OpenFile(from.c_str());
+    if (!input) return false;
+    Ptr<AtomicTextOutputOnFile> output = AtomicTextOutputOnFile::CreateFile(to.c_str());
+    if (!output) return false;
+    while (Str* line = input->ReadLine()) {
+        if (!output->WriteLine(line)) return false;
+    }
+    input->Close();
+    return output->Close();
+}
+
+bool SettingsFile::Save(MemoryStorage* storage) {
+    if (!usable) return false;
+    if (Exists(path) && !CopyFile(path, GetBackupPath())) Log("cannot refresh the backup " + GetBackupPath());
+    Ptr<AtomicTextOutputOnFile> output = AtomicTextOutputOnFile::CreateFile(path.c_str());
+    if (!output) {
+        Log("cannot create " + path + "; settings not saved");
+        return false;
+    }
+    bool written = storage->Save(output);
+    if (!written) {
+        output->Discard();
+        Log("cannot write " + path + "; the previous settings stay");
+        return false;
+    }
+    if (!output->Close()) {
+        Log("cannot complete " + path + "; the previous settings stay");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Kiv
