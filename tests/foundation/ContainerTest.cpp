@@ -28,9 +28,28 @@ std::vector<std::string> Texts(Array<Str*>* array) {
     return texts;
 }
 
+// Removes itself from the array that holds its only reference, then keeps using its own state.
+class SelfRemover : public Object {
+public:
+    int RemoveFrom(Array<SelfRemover*>* array) {
+        array->Remove(this);
+        value += 1;
+        return value;
+    }
+    int value = 41;
+};
+
 }  // namespace
 
 using ArrayTest = FoundationTest;
+
+TEST_F(ArrayTest, ElementMayRemoveItselfWhileRunning) {
+    Ptr<Array<SelfRemover*>> array = new Array<SelfRemover*>();
+    array->Add(new SelfRemover());
+    Object::DeleteUnused();
+    EXPECT_EQ(array->GetAt(0)->RemoveFrom(array), 42);
+    EXPECT_EQ(array->GetCount(), 0);
+}
 
 TEST_F(ArrayTest, CountsEveryStoredPlace) {
     int destroyed = 0;

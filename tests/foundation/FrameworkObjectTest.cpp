@@ -196,6 +196,10 @@ TEST_F(FrameworkObjectTest, TimeMetersFollowTheOwnerAndDeadOnesAreDropped) {
     EXPECT_FALSE(kept->IsSystemPaused());
     EXPECT_FALSE(last->IsSystemPaused());
     EXPECT_EQ(kept->GetOwner(), owner.Get());
+    owner = nullptr;
+    Object::DeleteUnused();
+    EXPECT_EQ(kept->GetOwner(), nullptr);
+    EXPECT_GE(kept->GetElapsedTime(), 0.0) << "a meter outlives its owner safely";
 }
 
 // Time measurement
