@@ -1,0 +1,225 @@
+// The solver against an exhaustive search over cell regions on small boards, under both start rules.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <queue>
+#include <random>
+#include <unordered_map>
+
+#include "KIV_FloodBoard.h"
+#include "KIV_FloodSolver.h"
+
+using namespace Tintwell;
+
+namespace {
+
+// The board rules at cell level, written independently of the solver: the region as a mask of at most 64
+// cells.
+struct CellGame {
+    static constexpr int COLOR_SHIFT = 58;  // above every cell bit of a board of at most 49 cells
+
+    const FloodBoard& board;
+
+    std::uint64_t Start(FloodRule rule) const {
+        const std::uint64_t source = std::uint64_t{1} << board.SourceIndex();
+        if (rule == FloodRule::Game) return source;
+        return Flood(source, board.cells[static_cast<std::size_t>(board.SourceIndex())]);
+    }
+
+    std::uint64_t Flood(std::uint64_t region, int color) const {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (int i = 0; i < board.width * board.height; ++i) {
+                if ((region >> i & 1) == 0) continue;
+                const int x = i % board.width;
+                const int y = i / board.width;
+                const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+                for (const auto& p : around) {
+                    if (p[0] < 0 || p[1] < 0 || p[0] >= board.width || p[1] >= board.height) continue;
+                    const int n = p[1] * board.width + p[0];
+                    if ((region >> n & 1) == 0 && board.At(p[0], p[1]) == color) {
+                        region |= std::uint64_t{1} << n;
+                        grew = true;
+                    }
+                }
+            }
+        }
+        return region;
+    }
+
+    bool Won(std::uint64_t region, int color) const {
+        int mask = 0;
+        for (int i = 0; i < board.width * board.height; ++i) {
+            const int code = (region >> i & 1) != 0 ? color : board.cells[static_cast<std::size_t>(i)];
+            if (board.IsOil(code)) mask |= 1 << code;
+        }
+        return mask != 0 && (mask & (mask - 1)) == 0;
+    }
+
+    // Breadth-first over (region, colour): the minimum number of steps, -1 when no order of steps wins.
+    int Minimum(FloodRule rule) const {
+        auto key = [](std::uint64_t region, int color) {
+            return region | std::uint64_t(color) << COLOR_SHIFT;
+        };
+        std::unordered_map<std::uint64_t, int> seen;
+        std::queue<std::pair<std::uint64_t, int>> queue;
+        queue.push({Start(rule), board.cells[static_cast<std::size_t>(board.SourceIndex())]});
+        seen[key(queue.front().first, queue.front().second)] = 0;
+        while (!queue.empty()) {
+            const auto [region, color] = queue.front();
+            queue.pop();
+            const int steps = seen[key(region, color)];
+            if (Won(region, color)) return steps;
+            for (int c = 0; c < board.colorCount; ++c) {
+                const std::uint64_t next = Flood(region, c);
+                if (next == region || !seen.emplace(key(next, c), steps + 1).second) continue;
+                queue.push({next, c});
+            }
+        }
+        return -1;
+    }
+
+    // Replays steps: answers the step count at which the board is first won, -1 when a step absorbs nothing
+    // or the board is not won at the end.
+    int Replay(FloodRule rule, const std::vector<int>& steps) const {
+        std::uint64_t region = Start(rule);
+        int color = board.cells[static_cast<std::size_t>(board.SourceIndex())];
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (Won(region, color)) return static_cast<int>(i);
+            const std::uint64_t next = Flood(region, steps[i]);
+            if (next == region) return -1;
+            region = next;
+            color = steps[i];
+        }
+        return Won(region, color) ? static_cast<int>(steps.size()) : -1;
+    }
+};
+
+FloodBoard RandomBoard(std::mt19937& random, bool withGaps) {
+    FloodBoard board;
+    board.width = 3 + static_cast<int>(random() % 5);
+    board.height = 3 + static_cast<int>(random() % 5);
+    board.colorCount = 3 + static_cast<int>(random() % 3);
+    for (int i = 0; i < board.width * board.height; ++i) {
+        const unsigned roll = random() % 100;
+        if (withGaps && roll < 6)
+            board.cells.push_back(FloodBoard::CELL_HOLE);
+        else if (withGaps && roll < 10)
+            board.cells.push_back(FloodBoard::CELL_EMPTY);
+        else
+            board.cells.push_back(static_cast<int>(random() % static_cast<unsigned>(board.colorCount)));
+    }
+    board.sourceX = static_cast<int>(random() % static_cast<unsigned>(board.width));
+    board.sourceY = static_cast<int>(random() % static_cast<unsigned>(board.height));
+    board.Set(board.sourceX, board.sourceY,
+              static_cast<int>(random() % static_cast<unsigned>(board.colorCount)));
+    return board;
+}
+
+FloodBoard Row(std::vector<int> cells) {
+    FloodBoard board;
+    board.width = static_cast<int>(cells.size());
+    board.height = 1;
+    board.colorCount = 3;
+    board.cells = std::move(cells);
+    return board;
+}
+
+class SolverAgainstExhaustiveSearch : public testing::TestWithParam<FloodRule> {};
+
+TEST_P(SolverAgainstExhaustiveSearch, MinimumAndSolutionMatchOnRandomBoards) {
+    const FloodRule rule = GetParam();
+    std::mt19937 random(rule == FloodRule::Game ? 17u : 29u);
+    int unsolvable = 0;
+    for (int n = 0; n < 250; ++n) {
+        const FloodBoard board = RandomBoard(random, n % 2 == 1);
+        const CellGame game{board};
+        const int minimum = game.Minimum(rule);
+        const SolveResult result = FloodSolver::Solve(board, rule, SolveLimits{});
+        SCOPED_TRACE("board " + std::to_string(n));
+        if (minimum < 0) {
+            ++unsolvable;
+            EXPECT_FALSE(result.solvable);
+            EXPECT_FALSE(FloodSolver::Greedy(board, rule).has_value());
+            continue;
+        }
+        ASSERT_TRUE(result.optimal);
+        EXPECT_EQ(result.upper, minimum);
+        EXPECT_EQ(result.lower, minimum);
+        EXPECT_EQ(game.Replay(rule, result.solution), minimum);
+        EXPECT_LE(FloodSolver::LowerBound(board, rule), minimum);
+        if (const auto greedy = FloodSolver::Greedy(board, rule)) {
+            EXPECT_EQ(game.Replay(rule, *greedy), static_cast<int>(greedy->size()));
+            EXPECT_GE(static_cast<int>(greedy->size()), minimum);
+        }
+    }
+    EXPECT_GT(unsolvable, 0);  // the gaps cut oil off often enough to cover that case
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRules, SolverAgainstExhaustiveSearch,
+                         testing::Values(FloodRule::Game, FloodRule::Dataset));
+
+TEST(FloodSolver, SameColouredNeighbourOfTheSourceCostsAStepOnlyUnderTheGameRule) {
+    const FloodBoard board = Row({0, 0, 1});
+    EXPECT_EQ(FloodSolver::Solve(board, FloodRule::Game, {}).solution, (std::vector<int>{0, 1}));
+    EXPECT_EQ(FloodSolver::Solve(board, FloodRule::Dataset, {}).solution, (std::vector<int>{1}));
+}
+
+TEST(FloodSolver, OilCutOffByGapsDecidesTheLastColour) {
+    const struct {
+        std::vector<int> cells;
+        int steps;  // -1: no order of steps wins
+    } cases[] = {
+        {{0, 1, FloodBoard::CELL_HOLE, 1}, 1},
+        {{0, 1, FloodBoard::CELL_EMPTY, 0}, -1},
+        {{0, 1, 2, FloodBoard::CELL_HOLE, 0, FloodBoard::CELL_EMPTY, 2}, -1},
+        {{0, 1, 2, FloodBoard::CELL_HOLE, 2}, 2},
+        {{0, FloodBoard::CELL_HOLE, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        const SolveResult result = FloodSolver::Solve(Row(c.cells), FloodRule::Game, {});
+        EXPECT_EQ(result.solvable, c.steps >= 0);
+        if (c.steps < 0) continue;
+        EXPECT_EQ(result.upper, c.steps);
+        EXPECT_TRUE(result.optimal);
+    }
+}
+
+TEST(FloodSolver, BoardWithoutOilIsNeverWon) {
+    FloodBoard board = Row({FloodBoard::CELL_EMPTY, FloodBoard::CELL_HOLE});
+    EXPECT_FALSE(board.IsWon());
+    EXPECT_FALSE(FloodSolver::Solve(board, FloodRule::Game, {}).solvable);
+}
+
+TEST(FloodSolver, LimitsGiveBoundsAroundTheMinimum) {
+    std::mt19937 random(5);
+    FloodBoard board;
+    board.width = board.height = 14;
+    board.colorCount = 6;
+    for (int i = 0; i < 14 * 14; ++i)
+        board.cells.push_back(static_cast<int>(random() % 6));
+    const SolveResult exact = FloodSolver::Solve(board, FloodRule::Dataset, {});
+    ASSERT_TRUE(exact.optimal);
+    SolveLimits tight;
+    tight.memoryBytes = 1;
+    const SolveResult bounded = FloodSolver::Solve(board, FloodRule::Dataset, tight);
+    EXPECT_FALSE(bounded.optimal);
+    EXPECT_LT(bounded.lower, exact.upper);
+    EXPECT_GE(bounded.upper, exact.upper);
+    EXPECT_EQ(static_cast<int>(bounded.solution.size()), bounded.upper);
+}
+
+TEST(FloodBoard, ParsesDatasetLines) {
+    std::string error;
+    const auto board = FloodBoard::ParseLine("1231\r", &error);
+    ASSERT_TRUE(board.has_value());
+    EXPECT_EQ(board->width, 2);
+    EXPECT_EQ(board->colorCount, 3);
+    EXPECT_EQ(board->cells, (std::vector<int>{0, 1, 2, 0}));
+    for (const char* bad : {"", "123", "1203", "12a4"}) {
+        EXPECT_FALSE(FloodBoard::ParseLine(bad, &error).has_value()) << bad;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace

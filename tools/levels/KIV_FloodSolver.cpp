@@ -1,0 +1,474 @@
+#include "KIV_FloodSolver.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <type_traits>
+
+#include "KIV_ComponentGraph.h"
+
+namespace Tintwell {
+
+namespace {
+
+constexpr int NO_COLOR = -1;
+
+// A set of components in W words.
+template <int W>
+struct Bits {
+    std::array<std::uint64_t, W> w{};
+
+    static Bits Load(const std::uint64_t* words) {
+        Bits b;
+        for (int i = 0; i < W; ++i)
+            b.w[i] = words[i];
+        return b;
+    }
+    Bits operator|(const Bits& o) const {
+        Bits b;
+        for (int i = 0; i < W; ++i)
+            b.w[i] = w[i] | o.w[i];
+        return b;
+    }
+    Bits operator&(const Bits& o) const {
+        Bits b;
+        for (int i = 0; i < W; ++i)
+            b.w[i] = w[i] & o.w[i];
+        return b;
+    }
+    Bits Without(const Bits& o) const {
+        Bits b;
+        for (int i = 0; i < W; ++i)
+            b.w[i] = w[i] & ~o.w[i];
+        return b;
+    }
+    bool Any() const {
+        std::uint64_t any = 0;
+        for (int i = 0; i < W; ++i)
+            any |= w[i];
+        return any != 0;
+    }
+    bool operator==(const Bits& o) const {
+        std::uint64_t diff = 0;
+        for (int i = 0; i < W; ++i)
+            diff |= w[i] ^ o.w[i];
+        return diff == 0;
+    }
+    std::uint64_t Hash() const {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (int i = 0; i < W; ++i)
+            h = (h ^ w[i]) * 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 31);
+    }
+    template <typename F>
+    void ForEach(F f) const {
+        for (int i = 0; i < W; ++i) {
+            for (std::uint64_t word = w[i]; word != 0; word &= word - 1)
+                f(i * 64 + std::countr_zero(word));
+        }
+    }
+};
+
+// The board as the search sees it: the component graph in fixed-width bit sets.
+template <int W>
+class Graph {
+public:
+    explicit Graph(const ComponentGraph& graph)
+        : colorCount_(graph.ColorCount()), fixedColor_(FixedColor(graph.UnreachableColorMask())) {
+        for (int c = 0; c < graph.Count(); ++c) {
+            adjacency_.push_back(Bits<W>::Load(graph.Adjacency(c)));
+            cells_.push_back(graph.CellCount(c));
+            colors_.push_back(graph.Color(c));
+            all_.w[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
+        }
+        for (int k = 0; k < colorCount_; ++k)
+            colorMasks_[static_cast<std::size_t>(k)] = Bits<W>::Load(graph.ColorMask(k));
+        root_.w[0] = 1;
+        frontier_ = adjacency_.empty() ? Bits<W>{} : adjacency_[0];
+    }
+
+    int ColorCount() const { return colorCount_; }
+    int FixedColor() const { return fixedColor_; }
+    const Bits<W>& All() const { return all_; }
+    const Bits<W>& Root() const { return root_; }
+    const Bits<W>& RootFrontier() const { return frontier_; }
+    const Bits<W>& ColorMask(int k) const { return colorMasks_[static_cast<std::size_t>(k)]; }
+
+    // Adds `absorbed` to the region and answers the new frontier.
+    Bits<W> Grow(const Bits<W>& region, const Bits<W>& frontier, const Bits<W>& absorbed) const {
+        Bits<W> next = frontier;
+        absorbed.ForEach([&](int c) { next = next | adjacency_[static_cast<std::size_t>(c)]; });
+        return next.Without(region | absorbed);
+    }
+
+    // The components of `outside` next to `absorbed`, taken out of `outside`.
+    Bits<W> Reach(const Bits<W>& absorbed, Bits<W>& outside) const {
+        Bits<W> next;
+        absorbed.ForEach([&](int c) { next = next | adjacency_[static_cast<std::size_t>(c)]; });
+        next = next & outside;
+        outside = outside.Without(next);
+        return next;
+    }
+
+    int CellsOf(const Bits<W>& set) const {
+        int cells = 0;
+        set.ForEach([&](int c) { cells += cells_[static_cast<std::size_t>(c)]; });
+        return cells;
+    }
+
+    bool IsGoal(const Bits<W>& region, int lastColor) const {
+        return region == all_ && (fixedColor_ == NO_COLOR || lastColor == fixedColor_);
+    }
+
+    // Colour-elimination relaxation: each colour still outside the region costs one step, taken as soon as
+    // all of its components touch the region; when no colour can be finished, one colour-blind step absorbs
+    // the whole frontier. Finishing a colour early is never worse in the relaxed game, so the count is its
+    // optimum and a lower bound of the real one.
+    int Estimate(const Bits<W>& region, Bits<W> frontier) const {
+        Bits<W> outside = all_.Without(region | frontier);
+        int open = 0;
+        for (int k = 0; k < colorCount_; ++k) {
+            if ((ColorMask(k) & (outside | frontier)).Any()) open |= 1 << k;
+        }
+        int steps = std::popcount(static_cast<unsigned>(open));
+        while (open != 0) {
+            bool finished = false;
+            for (int k = 0; k < colorCount_; ++k) {
+                if ((open >> k & 1) == 0 || (ColorMask(k) & outside).Any()) continue;
+                open &= ~(1 << k);
+                frontier = frontier.Without(ColorMask(k)) | Reach(frontier & ColorMask(k), outside);
+                finished = true;
+            }
+            if (finished || open == 0) continue;
+            frontier = Reach(frontier, outside);
+            ++steps;
+        }
+        return steps;
+    }
+
+private:
+    static int FixedColor(int unreachableMask) {
+        return unreachableMask == 0 ? NO_COLOR : std::countr_zero(static_cast<unsigned>(unreachableMask));
+    }
+
+    int colorCount_;
+    int fixedColor_;  // the colour of cut-off oil, which the last step must match
+    std::vector<Bits<W>> adjacency_;
+    std::vector<int> cells_;
+    std::vector<int> colors_;
+    std::array<Bits<W>, FloodBoard::MAX_COLORS> colorMasks_{};
+    Bits<W> all_;
+    Bits<W> root_;
+    Bits<W> frontier_;
+};
+
+template <int W>
+std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
+    Bits<W> region = graph.Root();
+    Bits<W> frontier = graph.RootFrontier();
+    std::vector<int> steps;
+    int last = NO_COLOR;
+    while (region != graph.All()) {
+        int best = NO_COLOR;
+        int bestCells = 0;
+        for (int k = 0; k < graph.ColorCount(); ++k) {
+            const int cells = graph.CellsOf(frontier & graph.ColorMask(k));
+            if (cells > bestCells) best = k, bestCells = cells;
+        }
+        if (best == NO_COLOR) return std::nullopt;
+        const Bits<W> absorbed = frontier & graph.ColorMask(best);
+        frontier = graph.Grow(region, frontier, absorbed);
+        region = region | absorbed;
+        steps.push_back(last = best);
+    }
+    if (!graph.IsGoal(region, last)) return std::nullopt;
+    return steps;
+}
+
+// A* over regions. Nodes wait in buckets by (f, g) and the deepest node of the lowest f goes first; a child
+// enters its parent's bucket and gets its own estimate only when it is taken out (the estimate is consistent,
+// so the child's f is at least the parent's), which spares the estimate of children never looked at.
+template <int W>
+class Search {
+public:
+    Search(const Graph<W>& graph, const SolveLimits& limits) : graph_(graph), limits_(limits) {}
+
+    SolveResult Run(std::optional<std::vector<int>> greedy) {
+        const int componentCount = CountOf(graph_.All());
+        if (greedy) best_ = *greedy;
+        bound_ = greedy ? static_cast<int>(greedy->size()) : componentCount + 1;
+        buckets_.resize(static_cast<std::size_t>((bound_ + 1) * (bound_ + 1)));
+        const int rootEstimate = graph_.Estimate(graph_.Root(), graph_.RootFrontier());
+        Insert(Node{graph_.Root(), graph_.RootFrontier(), 0, 0, static_cast<std::uint16_t>(rootEstimate),
+                    NO_MOVE, true, false, 0});
+        Push(0, rootEstimate, 0);
+        const int lower = Loop(rootEstimate);
+        SolveResult result;
+        result.solvable = !best_.empty() || lower < bound_ || greedy.has_value();
+        result.lower = std::min(lower, bound_);
+        result.upper = greedy || !best_.empty() ? bound_ : -1;
+        result.optimal = result.lower == result.upper;
+        result.solution = best_;
+        result.expanded = expanded_;
+        result.stored = nodes_.size();
+        if (!result.solvable) result.lower = 0;
+        return result;
+    }
+
+private:
+    static constexpr std::uint8_t NO_MOVE = 0xFF;
+    static constexpr std::uint8_t ALL_COLORS = 0xFF;
+
+    struct Node {
+        Bits<W> region;
+        Bits<W> frontier;
+        std::uint32_t parent;
+        std::uint16_t g;
+        std::uint16_t h;
+        std::uint8_t move;
+        bool exact;  // h is the estimate of this region, not the parent's bound
+        bool expanded;
+        std::uint8_t fresh;  // colours among the components the last step brought to the frontier
+    };
+
+    static int CountOf(const Bits<W>& set) {
+        int n = 0;
+        for (std::uint64_t word : set.w)
+            n += std::popcount(word);
+        return n;
+    }
+
+    std::vector<std::uint32_t>& Bucket(int f, int g) {
+        return buckets_[static_cast<std::size_t>(f * (bound_ + 1) + g)];
+    }
+    void Push(std::uint32_t node, int f, int g) {
+        if (f < bound_) Bucket(f, g).push_back(node);
+    }
+
+    // Answers the lowest f not yet exhausted: the minimum when the buckets run dry, a lower bound on a limit.
+    int Loop(int f) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t maxNodes = limits_.memoryBytes / (sizeof(Node) + 2 * sizeof(std::uint32_t));
+        for (; f < bound_; ++f) {
+            for (int g = f; g >= 0 && f < bound_;) {
+                auto& bucket = Bucket(f, g);
+                if (bucket.empty()) {
+                    --g;
+                    continue;
+                }
+                const std::uint32_t index = bucket.back();
+                bucket.pop_back();
+                if (!Take(index, f, g)) continue;
+                if ((expanded_ & 255) == 0 && OverLimit(start, maxNodes)) return f;
+                Expand(index, f);
+                g = std::min(g + 1, f);
+            }
+        }
+        return bound_;
+    }
+
+    bool OverLimit(std::chrono::steady_clock::time_point start, std::size_t maxNodes) const {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        return nodes_.size() >= maxNodes || spent.count() > limits_.seconds;
+    }
+
+    // Whether the node popped from bucket (f, g) is to be expanded now; re-files it under its own estimate.
+    bool Take(std::uint32_t index, int f, int g) {
+        Node& node = nodes_[index];
+        if (node.g != g || node.expanded) return false;
+        if (!node.exact) {
+            node.h = static_cast<std::uint16_t>(graph_.Estimate(node.region, node.frontier));
+            node.exact = true;
+        }
+        if (g + node.h <= f) return true;
+        Push(index, g + node.h, g);
+        return false;
+    }
+
+    void Expand(std::uint32_t index, int f) {
+        ++expanded_;
+        nodes_[index].expanded = true;
+        const Node node = nodes_[index];
+        const int forced = Forced(node);
+        for (int k = 0; k < graph_.ColorCount(); ++k) {
+            if (forced != NO_COLOR && k != forced) continue;
+            if (forced == NO_COLOR && Commutes(node, k)) continue;
+            const Bits<W> absorbed = node.frontier & graph_.ColorMask(k);
+            if (absorbed.Any()) Child(index, node, k, absorbed, f, forced != NO_COLOR);
+        }
+    }
+
+    // A colour whose every remaining component touches the region: taking it now is never worse, so it is the
+    // only step tried. Not used when cut-off oil fixes the last colour, as that breaks the exchange argument.
+    int Forced(const Node& node) const {
+        if (graph_.FixedColor() != NO_COLOR) return NO_COLOR;
+        for (int k = 0; k < graph_.ColorCount(); ++k) {
+            const Bits<W> rest = graph_.ColorMask(k).Without(node.region);
+            if (rest.Any() && !rest.Without(node.frontier).Any()) return k;
+        }
+        return NO_COLOR;
+    }
+
+    // Step k after step m (k < m) that absorbs nothing the step m brought within reach gives the region of k
+    // then m or less, so only the order k, m is searched.
+    bool Commutes(const Node& node, int k) const {
+        if (graph_.FixedColor() != NO_COLOR || node.move == NO_MOVE) return false;
+        return k < node.move && (node.fresh >> k & 1) == 0;
+    }
+
+    // After a forced step the other orders were not searched, so no order may be pruned at the child.
+    void Child(std::uint32_t parent, const Node& node, int k, const Bits<W>& absorbed, int f, bool forced) {
+        const int g = node.g + 1;
+        const Bits<W> region = node.region | absorbed;
+        if (graph_.IsGoal(region, k)) {
+            if (g < bound_) Record(parent, k);
+            return;
+        }
+        if (g + 1 >= bound_) return;
+        const Bits<W> frontier = graph_.Grow(node.region, node.frontier, absorbed);
+        std::uint8_t fresh = forced ? ALL_COLORS : 0;
+        const Bits<W> added = frontier.Without(node.frontier);
+        for (int c = 0; c < graph_.ColorCount(); ++c) {
+            if ((added & graph_.ColorMask(c)).Any()) fresh |= static_cast<std::uint8_t>(1 << c);
+        }
+        // A step that brings nothing new within reach and leaves some of its colour behind is never needed:
+        // the later step of that colour, which must come, absorbs the same components.
+        if (!added.Any() && graph_.ColorMask(k).Without(region).Any()) return;
+        const std::uint32_t found = Find(region);
+        if (found != NONE) {
+            Node& old = nodes_[found];
+            if (old.g <= g) return;
+            old.g = static_cast<std::uint16_t>(g);
+            old.parent = parent;
+            old.move = static_cast<std::uint8_t>(k);
+            old.fresh = fresh;
+            old.expanded = false;
+            Push(found, std::max(f, g + (old.exact ? old.h : 0)), g);
+            return;
+        }
+        const std::uint32_t index = Insert(Node{region, frontier, parent, static_cast<std::uint16_t>(g), 0,
+                                                static_cast<std::uint8_t>(k), false, false, fresh});
+        Push(index, f, g);
+    }
+
+    // The path is walked rather than indexed by g: a node re-reached by a shorter path keeps older children.
+    void Record(std::uint32_t parent, int k) {
+        best_.assign(1, k);
+        for (std::uint32_t i = parent; nodes_[i].move != NO_MOVE; i = nodes_[i].parent)
+            best_.push_back(nodes_[i].move);
+        std::reverse(best_.begin(), best_.end());
+        bound_ = static_cast<int>(best_.size());
+    }
+
+    // The transposition table: open addressing over node indices, keyed by the node's region. A standard map
+    // would store every region a second time and allocate per entry, which dominates the search's time.
+    static constexpr std::uint32_t NONE = 0xFFFFFFFF;
+
+    std::uint32_t Find(const Bits<W>& region) const {
+        if (slots_.empty()) return NONE;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = region.Hash() & mask;; i = (i + 1) & mask) {
+            const std::uint32_t index = slots_[i];
+            if (index == NONE || nodes_[index].region == region) return index;
+        }
+    }
+
+    std::uint32_t Insert(const Node& node) {
+        if (2 * (nodes_.size() + 1) > slots_.size()) Rehash(std::max<std::size_t>(1024, 2 * slots_.size()));
+        const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
+        nodes_.push_back(node);
+        Place(index);
+        return index;
+    }
+
+    void Place(std::uint32_t index) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = nodes_[index].region.Hash() & mask;
+        while (slots_[i] != NONE)
+            i = (i + 1) & mask;
+        slots_[i] = index;
+    }
+
+    void Rehash(std::size_t size) {
+        slots_.assign(size, NONE);
+        for (std::uint32_t i = 0; i < nodes_.size(); ++i)
+            Place(i);
+    }
+
+    const Graph<W>& graph_;
+    const SolveLimits& limits_;
+    std::vector<Node> nodes_;
+    std::vector<std::uint32_t> slots_;
+    std::vector<std::vector<std::uint32_t>> buckets_;
+    std::vector<int> best_;
+    int bound_ = 0;  // length of the best solution known; only shorter ones are searched
+    std::size_t expanded_ = 0;
+};
+
+SolveResult Unsolvable() {
+    SolveResult result;
+    result.solvable = false;
+    return result;
+}
+
+SolveResult AlreadyWon() {
+    SolveResult result;
+    result.optimal = true;
+    result.upper = 0;
+    return result;
+}
+
+bool HasSolution(const ComponentGraph& graph) {
+    const int cut = graph.UnreachableColorMask();
+    return graph.Count() > 0 && (cut & (cut - 1)) == 0;
+}
+
+// Runs `work` with the narrowest bit-set width that holds every component of a board of at most 32 x 32.
+template <typename Work>
+auto WithWidth(const ComponentGraph& graph, Work work) {
+    switch (graph.Words()) {
+        case 1:
+            return work(std::integral_constant<int, 1>{});
+        case 2:
+            return work(std::integral_constant<int, 2>{});
+        case 4:
+            return work(std::integral_constant<int, 4>{});
+        case 8:
+            return work(std::integral_constant<int, 8>{});
+        default:
+            return work(std::integral_constant<int, 16>{});
+    }
+}
+
+}  // namespace
+
+SolveResult FloodSolver::Solve(const FloodBoard& board, FloodRule rule, const SolveLimits& limits) {
+    const ComponentGraph graph(board, rule);
+    if (!HasSolution(graph)) return Unsolvable();
+    if (board.IsWon()) return AlreadyWon();
+    return WithWidth(graph, [&](auto width) {
+        const Graph<width.value> g(graph);
+        Search<width.value> search(g, limits);
+        return search.Run(GreedyOn(g));
+    });
+}
+
+std::optional<std::vector<int>> FloodSolver::Greedy(const FloodBoard& board, FloodRule rule) {
+    const ComponentGraph graph(board, rule);
+    if (!HasSolution(graph)) return std::nullopt;
+    if (board.IsWon()) return std::vector<int>{};
+    return WithWidth(graph, [&](auto width) { return GreedyOn(Graph<width.value>(graph)); });
+}
+
+int FloodSolver::LowerBound(const FloodBoard& board, FloodRule rule) {
+    const ComponentGraph graph(board, rule);
+    if (!HasSolution(graph) || board.IsWon()) return 0;
+    return WithWidth(graph, [&](auto width) {
+        const Graph<width.value> g(graph);
+        return g.Estimate(g.Root(), g.RootFrontier());
+    });
+}
+
+}  // namespace Tintwell
