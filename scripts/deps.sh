@@ -19,6 +19,9 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The shipped font comes from its pinned npm package into a cache outside the work tree (tools/font).
+"$(dirname "$0")/../tools/font/fetch-font.sh"
+
 if [ ${#missing[@]} -eq 0 ]; then
   echo "deps: all ${#packages[@]} packages present"
   exit 0

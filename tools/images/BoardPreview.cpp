@@ -105,9 +105,25 @@ Bitmap OilTile(const Bitmap& oilmap, int column, int row, int h) {
     return oilmap.Crop(OIL_GAP + column * (h + OIL_GAP), OIL_GAP + row * (h + OIL_GAP), h, h);
 }
 
-Bitmap ComposeBoard(const PreviewBoard& board, int c, const BoardSheets& sheets) {
+Bitmap ComposeQuarters(const PreviewBoard& board, int c, const Bitmap& oilmap) {
     const int h = c / 2;
     Bitmap out(board.width * c, board.height * c);
+    const int qx[4] = {0, h, 0, h};
+    const int qy[4] = {0, 0, h, h};
+    for (int y = 0; y < board.height; ++y) {
+        for (int x = 0; x < board.width; ++x) {
+            const int a = board.At(x, y);
+            if (a < 0 || a > 5) continue;
+            const CellTiles t = ChooseTiles(board, x, y);
+            for (int q = 0; q < 4; ++q)
+                out.Blit(OilTile(oilmap, t.quarter[q], a, h), x * c + qx[q], y * c + qy[q]);
+        }
+    }
+    return out;
+}
+
+Bitmap ComposeBoard(const PreviewBoard& board, int c, const BoardSheets& sheets) {
+    Bitmap out = ComposeQuarters(board, c, *sheets.oilmap);
     const int blickTile = sheets.blicks->Height();
     const int smallTile = sheets.blickssm->Height();
     const int smallSize = static_cast<int>(std::lround(0.6 * c));
@@ -117,19 +133,8 @@ Bitmap ComposeBoard(const PreviewBoard& board, int c, const BoardSheets& sheets)
         smalls.push_back(
             Resize(sheets.blickssm->Crop(t * smallTile, 0, smallTile, smallTile), smallSize, smallSize));
     }
-    const int qx[4] = {0, h, 0, h};
-    const int qy[4] = {0, 0, h, h};
     const double sx[4] = {-0.075, 0.5, -0.1, 0.475};
     const double sy[4] = {-0.075, -0.1, 0.475, 0.475};
-    for (int y = 0; y < board.height; ++y) {
-        for (int x = 0; x < board.width; ++x) {
-            const int a = board.At(x, y);
-            if (a < 0 || a > 5) continue;
-            const CellTiles t = ChooseTiles(board, x, y);
-            for (int q = 0; q < 4; ++q)
-                out.Compose(OilTile(*sheets.oilmap, t.quarter[q], a, h), x * c + qx[q], y * c + qy[q]);
-        }
-    }
     // Highlights above all oil, in the board view's layer order.
     for (int y = 0; y < board.height; ++y) {
         for (int x = 0; x < board.width; ++x) {

@@ -30,6 +30,9 @@ const std::vector<PreviewBoard>& SampleBoards();
 // One oilmap tile (column, colour row) of a sheet with quarter tile h.
 Bitmap OilTile(const Bitmap& oilmap, int column, int row, int h);
 
+// Only the quarter tiles of the board's oil cells, each h x h at its place: what the seam check reads.
+Bitmap ComposeQuarters(const PreviewBoard& board, int c, const Bitmap& oilmap);
+
 // Draws the board's oil (quarters, flow-free), highlights and S marker on a transparent c-per-cell
 // picture, exactly as the board view places its items.
 Bitmap ComposeBoard(const PreviewBoard& board, int c, const BoardSheets& sheets);
