@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "KIV_Array.h"
 #include "KIV_ByteStreamReader.h"
 #include "KIV_ByteStreamWriter.h"
 #include "KIV_Object.h"

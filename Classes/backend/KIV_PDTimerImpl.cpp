@@ -1,0 +1,33 @@
+#include "KIV_PDTimerImpl.h"
+
+#include "vorra/Engine.h"
+
+namespace Kiv {
+
+PDTimerImpl::~PDTimerImpl() {
+    Stop();
+}
+
+void PDTimerImpl::Start(PDTimerSite* timerSite, double interval) {
+    Stop();
+    KIV_ASSERT(timerSite != nullptr);
+    site = timerSite;
+    task = vorra::Engine::Get().GetScheduler().Schedule([this](float) { OnTick(); },
+                                                        static_cast<float>(interval));
+}
+
+void PDTimerImpl::Stop() {
+    if (!site) return;
+    vorra::Engine::Get().GetScheduler().Unschedule(task);
+    site = nullptr;
+}
+
+void PDTimerImpl::OnTick() {
+    // The site may stop this timer (and drop its last reference to it) during the call.
+    Ptr<PDTimerSite> current = site;
+    Ptr<PDTimerImpl> self = this;
+    KIV_ASSERT(current != nullptr);
+    current->OnTimer();
+}
+
+}  // namespace Kiv

@@ -1,0 +1,28 @@
+// An engine texture handed to the portable images: loose files, image-list pages, composites and decoded
+// pictures all become one of these.
+#pragma once
+
+#include <memory>
+
+#include "KIV_ByteBuffer.h"
+#include "KIV_PDTexture.h"
+#include "vorra/Texture.h"
+
+namespace Kiv {
+
+class TextureImpl : public PDTexture {
+public:
+    explicit TextureImpl(std::shared_ptr<vorra::Texture> texture) : texture(std::move(texture)) {}
+
+    int GetPixelWidth() override { return texture->Width(); }
+    int GetPixelHeight() override { return texture->Height(); }
+    const std::shared_ptr<vorra::Texture>& GetEngineTexture() const { return texture; }
+
+    // The decoder Image::FromBuffer uses: PNG, JPEG or TIFF by the leading bytes, else null.
+    static PDTexture* Decode(ByteBuffer* buffer);
+
+private:
+    std::shared_ptr<vorra::Texture> texture;
+};
+
+}  // namespace Kiv

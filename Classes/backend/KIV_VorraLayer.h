@@ -1,0 +1,30 @@
+// The kernel's input layer: the engine node under the scene that receives every touch and the back key,
+// keeps touches that begin or move inside the indents away from the window, and forwards the rest to the
+// window site in window pixels.
+#pragma once
+
+#include "vorra/InputDelegate.h"
+#include "vorra/Node.h"
+
+namespace Kiv {
+
+class KernelApp;
+
+class VorraLayer : public vorra::Node, public vorra::InputDelegate {
+public:
+    explicit VorraLayer(KernelApp* kernel) : kernel(kernel) {}
+
+    void TouchBegan(float x, float y) override;
+    void TouchMoved(float x, float y) override;
+    void TouchEnded(float x, float y) override;
+    void TouchCancelled() override;
+    // Key-down, then key-up when not handled, then the end of the application when neither handled it.
+    void BackKey() override;
+
+private:
+    bool IsInsideUsableArea(float x, float y) const;
+
+    KernelApp* kernel;
+};
+
+}  // namespace Kiv

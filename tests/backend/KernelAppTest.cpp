@@ -1,0 +1,225 @@
+// The kernel over the engine in the headless host: the launch into the demo application, frames, pause and
+// resume, the back key and termination, the settings file across launches, indents, touches and
+// orientation.
+#include "BackendTestSupport.h"
+#include "KIV_DemoController.h"
+#include "KIV_MemoryStorage.h"
+#include "KIV_PDDeviceImpl.h"
+#include "KIV_PDScreenImpl.h"
+#include "KIV_SettingsFile.h"
+#include "KIV_SettingsScrambling.h"
+#include "KIV_TextInputOnFile.h"
+
+using namespace Kiv;
+
+namespace KivTest {
+namespace {
+
+using KernelAppTest = BackendTest;
+
+int StoredLaunches(const std::string& settings) {
+    Ptr<MemoryStorage> tree = new MemoryStorage();
+    Ptr<TextInputOnFile> input = TextInputOnFile::OpenFile(settings.c_str());
+    if (!input || !tree->Load(input)) return -1;
+    // The launch count is written through the scrambled storage, so read it back the same way.
+    Ptr<EncryptedStorage> storage = new EncryptedStorage(tree, SettingsScrambling::KEY);
+    return storage->GetInt(Ptr<Str>(Str::Create(Tintwell::DemoController::KEY_LAUNCHES)), -1);
+}
+
+Tintwell::DemoController* Demo() {
+    return static_cast<Tintwell::DemoController*>(Device::GetAppController());
+}
+
+TEST_F(KernelAppTest, LaunchRunsTheDemoAtTheFullRateAndItsFrames) {
+    ASSERT_TRUE(Launch());
+    ASSERT_NE(kernelApp, nullptr);
+    ASSERT_NE(Demo(), nullptr);
+    EXPECT_EQ(Device::GetStorage()->GetInt(Ptr<Str>(Str::Create("demo.launches")), 0), 1);
+    EXPECT_EQ(Device::GetRunningFpsClass(), Device::FPS_CLASS_FULL);
+    EXPECT_EQ(kernelApp->GetFrameRate(), 60);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / 60);
+    EXPECT_EQ(kernelApp->GetWindowWidth(), 640);
+    EXPECT_EQ(kernelApp->GetWindowHeight(), 960);
+    EXPECT_DOUBLE_EQ(kernelApp->GetDisplayBase(), 800.0);
+    host->Advance(0.5);
+    EXPECT_GE(Demo()->GetFrames(), 29);
+}
+
+TEST_F(KernelAppTest, PauseSavesAndStopsFramesAndResumeRunsAtFullRate) {
+    ASSERT_TRUE(Launch());
+    host->Advance(0.2);
+    host->Background();
+    EXPECT_FALSE(Device::IsActive());
+    EXPECT_EQ(kernelApp->GetFrameRate(), 0);
+    EXPECT_FALSE(vorra::Engine::Get().IsAnimating());
+    EXPECT_EQ(StoredLaunches(SettingsPath()), 1);
+    int frames = Demo()->GetFrames();
+    host->Advance(1.0);
+    EXPECT_EQ(Demo()->GetFrames(), frames);
+    host->Foreground();
+    EXPECT_TRUE(Device::IsActive());
+    EXPECT_EQ(kernelApp->GetFrameRate(), 60);
+    EXPECT_NEAR(Device::GetFullFPSLockRemaining(), Device::RESUME_LOCK_SECONDS, 0.1);
+    host->Advance(0.1);
+    EXPECT_GT(Demo()->GetFrames(), frames);
+}
+
+TEST_F(KernelAppTest, BackKeyWithoutWindowTerminatesAndSavesAndTheNextLaunchSeesIt) {
+    ASSERT_TRUE(Launch());
+    host->Back();
+    EXPECT_TRUE(host->HasEnded());
+    EXPECT_TRUE(kernelApp->IsTerminated());
+    EXPECT_EQ(Device::GetPDDevice(), nullptr);
+    EXPECT_EQ(StoredLaunches(SettingsPath()), 1);
+    host.reset();
+    ASSERT_TRUE(Launch());
+    EXPECT_EQ(Device::GetStorage()->GetInt(Ptr<Str>(Str::Create("demo.launches")), 0), 2);
+    host->Quit();
+    EXPECT_EQ(StoredLaunches(SettingsPath()), 2);
+}
+
+TEST_F(KernelAppTest, DamagedSettingsAreMovedAsideAndTheGameStartsWithDefaults) {
+    std::ofstream(SettingsPath()) << "<broken";
+    ASSERT_TRUE(Launch());
+    EXPECT_TRUE(fs::exists(SettingsPath() + ".damaged-1"));
+    EXPECT_EQ(Device::GetStorage()->GetInt(Ptr<Str>(Str::Create("demo.launches")), 0), 1);
+    host->Quit();
+    EXPECT_EQ(StoredLaunches(SettingsPath()), 1);
+}
+
+TEST_F(KernelAppTest, BackKeyGoesToTheWindowFirst) {
+    ASSERT_TRUE(Launch());
+    Ptr<LoggingWindowSite> site = new LoggingWindowSite();
+    kernelApp->GetPDScreen()->CreateWindow(site);
+    site->handleKeyDown = true;
+    host->Back();
+    EXPECT_EQ(site->log, std::vector<std::string>{"down -1"});
+    site->handleKeyDown = false;
+    site->handleKeyUp = true;
+    host->Back();
+    EXPECT_FALSE(host->HasEnded());
+    site->handleKeyUp = false;
+    host->Back();
+    EXPECT_EQ(site->log, (std::vector<std::string>{"down -1", "down -1", "up -1", "down -1", "up -1"}));
+    EXPECT_TRUE(host->HasEnded());
+}
+
+TEST_F(KernelAppTest, SecondWindowIsAProgrammingError) {
+    ASSERT_TRUE(Launch());
+    kernelApp->GetPDScreen()->CreateWindow(new LoggingWindowSite());
+    EXPECT_DEATH(kernelApp->GetPDScreen()->CreateWindow(new LoggingWindowSite()), "Runtime error");
+}
+
+TEST_F(KernelAppTest, IndentsFromTheHostKeepTouchesInTheUsableArea) {
+    ASSERT_TRUE(Launch());
+    Ptr<LoggingWindowSite> site = new LoggingWindowSite();
+    kernelApp->GetPDScreen()->CreateWindow(site);
+    host->SetIndents(20, 30);
+    host->Advance(0.05);
+    EXPECT_EQ(kernelApp->GetIndentTop(), 20);
+    EXPECT_EQ(kernelApp->GetIndentBottom(), 30);
+    EXPECT_FLOAT_EQ(kernelApp->GetContentNode()->Height(), 910.0f);
+    EXPECT_FLOAT_EQ(kernelApp->GetContentNode()->CenterY(), 20 + 455.0f);
+    ASSERT_EQ(site->log, std::vector<std::string>{"size"});
+    host->Advance(0.05);
+    EXPECT_EQ(site->log.size(), 1u);
+    site->log.clear();
+    host->TouchDown(100, 10);
+    host->TouchMove(100, 100);
+    host->TouchMove(100, 935);
+    host->TouchUp();
+    host->TouchDown(100, 25);
+    host->TouchCancel();
+    EXPECT_EQ(site->log, (std::vector<std::string>{"move 100,80", "end", "begin 100,5", "cancel"}));
+}
+
+TEST_F(KernelAppTest, OrientationSwapsTheWindowAndTellsTheWindow) {
+    ASSERT_TRUE(Launch());
+    Ptr<LoggingWindowSite> site = new LoggingWindowSite();
+    kernelApp->GetPDScreen()->CreateWindow(site);
+    kernelApp->SetOrientation(3);
+    EXPECT_EQ(kernelApp->GetWindowWidth(), 960);
+    EXPECT_EQ(kernelApp->GetWindowHeight(), 640);
+    EXPECT_EQ(Device::GetDefaultScreen()->GetWidth(), 960);
+    EXPECT_EQ(vorra::Engine::Get().FrameWidth(), 960);
+    EXPECT_EQ(site->log, std::vector<std::string>{"size"});
+    kernelApp->SetOrientation(3);
+    EXPECT_EQ(site->log.size(), 1u);
+    EXPECT_DEATH(kernelApp->SetOrientation(0), "Runtime error");
+}
+
+TEST_F(KernelAppTest, ScreenToGlFollowsTheOrientation) {
+    ASSERT_TRUE(Launch());
+    kernelApp->SetWindowIndent(0, 10, 0, 0);
+    struct Case {
+        int orientation;
+        double x, y;
+    } cases[] = {{1, 100, 960 - 50 - 10}, {2, 640 - 100, 50 - 10}, {3, 640 - 50, 960 - 100}, {4, 50, 100}};
+    for (const Case& c : cases) {
+        kernelApp->SetOrientation(c.orientation);
+        Ptr<Point> gl = kernelApp->ConvertFromScreenToGL(100, 50);
+        EXPECT_DOUBLE_EQ(gl->GetX(), c.x) << c.orientation;
+        EXPECT_DOUBLE_EQ(gl->GetY(), c.y) << c.orientation;
+    }
+}
+
+struct RateCase {
+    int requested;
+    bool touchTest;
+    int mapped;
+};
+
+class RateMappingTest : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(RateMappingTest, SymbolicAndHighRatesMapToFramesPerSecond) {
+    EXPECT_EQ(PDDeviceImpl::MapRate(GetParam().requested, GetParam().touchTest), GetParam().mapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, RateMappingTest,
+                         ::testing::Values(RateCase{1000, false, 1}, RateCase{1001, false, 30},
+                                           RateCase{1002, false, 60}, RateCase{40, false, 40},
+                                           RateCase{120, false, 60}, RateCase{0, false, 0},
+                                           RateCase{1001, true, 30}, RateCase{1002, true, 30},
+                                           RateCase{40, true, 30}, RateCase{1000, true, 1}));
+
+TEST_F(KernelAppTest, FrameTimerFollowsTheRateWithAMinimumTickRate) {
+    ASSERT_TRUE(Launch());
+    PDDeviceImpl* device = kernelApp->GetPDDevice();
+    device->SetFrameTimer(40);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / 40);
+    device->SetFrameTimer(1000);
+    EXPECT_EQ(kernelApp->GetFrameRate(), 1);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / KernelApp::MIN_TICK_RATE);
+    device->SetFrameTimer(0);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / KernelApp::MIN_TICK_RATE);
+    int frames = Demo()->GetFrames();
+    host->Advance(1.0);
+    EXPECT_EQ(Demo()->GetFrames(), frames);
+}
+
+TEST_F(KernelAppTest, IdleClassRunsTheDeviceFrameFromTheRunTimer) {
+    ASSERT_TRUE(Launch());
+    Device::SetFPS(Device::FPS_CLASS_IDLE, 40, Device::FPS_CLASS_FULL);
+    Device::ReconfigureFrameTimer(Device::FPS_CLASS_IDLE);
+    ASSERT_TRUE(Device::HasRunTimer());
+    int frames = Demo()->GetFrames();
+    host->Advance(1.0);
+    // 15 engine ticks a second; the 0.05 s run timer fires on every one of them.
+    EXPECT_EQ(Demo()->GetFrames() - frames, KernelApp::MIN_TICK_RATE);
+}
+
+TEST_F(KernelAppTest, RandomSeedIsNeverNegative) {
+    ASSERT_TRUE(Launch());
+    EXPECT_GE(kernelApp->GetPDDevice()->GetRandomSeed(), 0);
+}
+
+TEST_F(KernelAppTest, LocaleCodesOfTheFiveLanguages) {
+    const std::pair<const char*, int> cases[] = {{"ru", 2}, {"de", 3}, {"fr", 4}, {"es", 5},
+                                                 {"it", 6}, {"en", 1}, {"pt", 1}};
+    for (const auto& [language, code] : cases) {
+        EXPECT_EQ(PDDeviceImpl::LocaleOf(Ptr<Str>(Str::Create(language))), code) << language;
+    }
+}
+
+}  // namespace
+}  // namespace KivTest
