@@ -22,8 +22,11 @@ void SetBit(std::uint64_t* bits, int i) {
 
 ComponentGraph::ComponentGraph(const FloodBoard& board, FloodRule rule) : colorCount_(board.colorCount) {
     Label(board, rule);
-    while (words_ * 64 < count_)
-        words_ *= 2;
+    // The widths the solver is built for: every word count up to four, then a few steps up to 16.
+    for (int width : {1, 2, 3, 4, 6, 8, 12, 16}) {
+        words_ = width;
+        if (words_ * 64 >= count_) break;
+    }
     Link(board);
 }
 

@@ -87,6 +87,7 @@ public:
             colorMasks_[static_cast<std::size_t>(k)] = Bits<W>::Load(graph.ColorMask(k));
         root_.w[0] = 1;
         frontier_ = adjacency_.empty() ? Bits<W>{} : adjacency_[0];
+        BuildByteTable();
     }
 
     int ColorCount() const { return colorCount_; }
@@ -142,7 +143,8 @@ public:
                 finished = true;
             }
             if (finished || open == 0) continue;
-            frontier = Reach(frontier, outside);
+            frontier = Around(frontier) & outside;
+            outside = outside.Without(frontier);
             ++steps;
         }
         return steps;
@@ -155,7 +157,34 @@ private:
 
     int colorCount_;
     int fixedColor_;  // the colour of cut-off oil, which the last step must match
+    // The components next to a set: one table entry per byte of the set, so no bit is visited singly.
+    Bits<W> Around(const Bits<W>& set) const {
+        Bits<W> next;
+        for (int i = 0; i < bytes_; ++i) {
+            const unsigned byte = static_cast<unsigned>(set.w[i / 8] >> (8 * (i % 8))) & 0xFF;
+            next = next | byteTable_[static_cast<std::size_t>(i * 256) + byte];
+        }
+        return next;
+    }
+
+    void BuildByteTable() {
+        bytes_ = (static_cast<int>(adjacency_.size()) + 7) / 8;
+        byteTable_.assign(static_cast<std::size_t>(bytes_ * 256), Bits<W>{});
+        for (int i = 0; i < bytes_; ++i) {
+            for (unsigned byte = 1; byte < 256; ++byte) {
+                const int component = i * 8 + std::countr_zero(byte);
+                const Bits<W> single = component < static_cast<int>(adjacency_.size())
+                                           ? adjacency_[static_cast<std::size_t>(component)]
+                                           : Bits<W>{};
+                byteTable_[static_cast<std::size_t>(i * 256) + byte] =
+                    byteTable_[static_cast<std::size_t>(i * 256) + (byte & (byte - 1))] | single;
+            }
+        }
+    }
+
+    int bytes_ = 0;
     std::vector<Bits<W>> adjacency_;
+    std::vector<Bits<W>> byteTable_;
     std::vector<int> cells_;
     std::vector<int> colors_;
     std::array<Bits<W>, FloodBoard::MAX_COLORS> colorMasks_{};
@@ -250,7 +279,7 @@ private:
     // Answers the lowest f not yet exhausted: the minimum when the buckets run dry, a lower bound on a limit.
     int Loop(int f) {
         const auto start = std::chrono::steady_clock::now();
-        const std::size_t maxNodes = limits_.memoryBytes / (sizeof(Node) + 2 * sizeof(std::uint32_t));
+        const std::size_t maxNodes = limits_.memoryBytes / (sizeof(Node) + 4 * sizeof(std::uint32_t));
         for (; f < bound_; ++f) {
             for (int g = f; g >= 0 && f < bound_;) {
                 auto& bucket = Bucket(f, g);
@@ -311,11 +340,16 @@ private:
         return NO_COLOR;
     }
 
-    // Step k after step m (k < m) that absorbs nothing the step m brought within reach gives the region of k
-    // then m or less, so only the order k, m is searched.
+    // Step k after step m that absorbs nothing the step m brought within reach: the order k, m gives the same
+    // region when m absorbs nothing new after k, and a larger one when k would bring more of m's colour
+    // within reach. Either way only one order needs searching: k, m on a tie when k < m, else the larger one.
     bool Commutes(const Node& node, int k) const {
         if (graph_.FixedColor() != NO_COLOR || node.move == NO_MOVE) return false;
-        return k < node.move && (node.fresh >> k & 1) == 0;
+        if ((node.fresh >> k & 1) != 0) return false;
+        if (k < node.move) return true;
+        const Bits<W> first = node.frontier & graph_.ColorMask(k);
+        const Bits<W> known = node.region | node.frontier;
+        return (graph_.Grow(known, Bits<W>{}, first) & graph_.ColorMask(node.move)).Any();
     }
 
     // After a forced step the other orders were not searched, so no order may be pruned at the child.
@@ -362,17 +396,26 @@ private:
         bound_ = static_cast<int>(best_.size());
     }
 
-    // The transposition table: open addressing over node indices, keyed by the node's region. A standard map
-    // would store every region a second time and allocate per entry, which dominates the search's time.
+    // The transposition table: open addressing, each slot holding a node index and the high half of its
+    // region's hash, so that most probes never touch the node. A standard map would store every region a
+    // second time and allocate per entry, which dominates the search's time.
     static constexpr std::uint32_t NONE = 0xFFFFFFFF;
+    static constexpr std::uint64_t EMPTY_SLOT = 0;
+
+    static std::uint64_t SlotOf(std::uint32_t index, std::uint64_t hash) {
+        return (std::uint64_t{index} + 1) << 32 | (hash >> 32);
+    }
 
     std::uint32_t Find(const Bits<W>& region) const {
         if (slots_.empty()) return NONE;
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = region.Hash() & mask;; i = (i + 1) & mask) {
-            const std::uint32_t index = slots_[i];
-            if (index == NONE || nodes_[index].region == region) return index;
+        const std::uint64_t hash = region.Hash();
+        for (std::size_t i = hash & mask; slots_[i] != EMPTY_SLOT; i = (i + 1) & mask) {
+            const std::uint64_t slot = slots_[i];
+            const auto index = static_cast<std::uint32_t>((slot >> 32) - 1);
+            if ((slot & 0xFFFFFFFF) == (hash >> 32) && nodes_[index].region == region) return index;
         }
+        return NONE;
     }
 
     std::uint32_t Insert(const Node& node) {
@@ -385,14 +428,15 @@ private:
 
     void Place(std::uint32_t index) {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t i = nodes_[index].region.Hash() & mask;
-        while (slots_[i] != NONE)
+        const std::uint64_t hash = nodes_[index].region.Hash();
+        std::size_t i = hash & mask;
+        while (slots_[i] != EMPTY_SLOT)
             i = (i + 1) & mask;
-        slots_[i] = index;
+        slots_[i] = SlotOf(index, hash);
     }
 
     void Rehash(std::size_t size) {
-        slots_.assign(size, NONE);
+        slots_.assign(size, EMPTY_SLOT);
         for (std::uint32_t i = 0; i < nodes_.size(); ++i)
             Place(i);
     }
@@ -400,7 +444,7 @@ private:
     const Graph<W>& graph_;
     const SolveLimits& limits_;
     std::vector<Node> nodes_;
-    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint64_t> slots_;
     std::vector<std::vector<std::uint32_t>> buckets_;
     std::vector<int> best_;
     int bound_ = 0;  // length of the best solution known; only shorter ones are searched
@@ -433,10 +477,16 @@ auto WithWidth(const ComponentGraph& graph, Work work) {
             return work(std::integral_constant<int, 1>{});
         case 2:
             return work(std::integral_constant<int, 2>{});
+        case 3:
+            return work(std::integral_constant<int, 3>{});
         case 4:
             return work(std::integral_constant<int, 4>{});
+        case 6:
+            return work(std::integral_constant<int, 6>{});
         case 8:
             return work(std::integral_constant<int, 8>{});
+        case 12:
+            return work(std::integral_constant<int, 12>{});
         default:
             return work(std::integral_constant<int, 16>{});
     }
