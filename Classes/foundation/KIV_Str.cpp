@@ -6,6 +6,9 @@
 #include <initializer_list>
 #include <system_error>
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include "KIV_Assert.h"
 #include "KIV_Char.h"
 #include "KIV_Internal.h"
@@ -241,7 +244,7 @@ Str* Str::Format(Str* p1, Str* p2, Str* p3, Str* p4, Str* p5) const {
     return FillPlaceholders(text, {p1, p2, p3, p4, p5});
 }
 
-// Number formatting and parsing go through <charconv>, which always uses the "C" conventions.
+// Number formatting and integer parsing go through <charconv>, which always uses the "C" conventions.
 
 namespace {
 
@@ -274,15 +277,20 @@ bool ParseIntegral(const char* text, T* value) {
     return true;
 }
 
+// The "C" locale for strtod_l / strtof_l: the scanf rules for floating-point text (hexadecimal and
+// underflowing values included) without the process locale's decimal separator.
+locale_t CLocale() {
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    KIV_ASSERT(c != static_cast<locale_t>(nullptr));
+    return c;
+}
+
 template <class T>
-bool ParseFloating(const char* text, T* value) {
+bool ParseFloating(const char* text, T* value, T (*convert)(const char*, char**, locale_t)) {
     KIV_ASSERT(text != nullptr && value != nullptr);
-    const char* start = SkipToNumber(text);
-    if (!start) return false;
-    const char* end = start + std::char_traits<char>::length(start);
-    T parsed{};
-    auto result = std::from_chars(start, end, parsed, std::chars_format::general);
-    if (result.ec != std::errc() || !std::isfinite(parsed)) return false;
+    char* end = nullptr;
+    T parsed = convert(text, &end, CLocale());
+    if (end == text || !std::isfinite(parsed)) return false;
     *value = parsed;
     return true;
 }
@@ -336,10 +344,10 @@ bool ParseLong(const char* text, long long* value) {
     return ParseIntegral(text, value);
 }
 bool ParseFloat(const char* text, float* value) {
-    return ParseFloating(text, value);
+    return ParseFloating(text, value, strtof_l);
 }
 bool ParseDouble(const char* text, double* value) {
-    return ParseFloating(text, value);
+    return ParseFloating(text, value, strtod_l);
 }
 
 }  // namespace Kiv

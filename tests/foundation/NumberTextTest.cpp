@@ -142,10 +142,10 @@ TEST(NumberParseTest, DoublesRejectNonFiniteValues) {
         bool read;
         double value;
     } cases[] = {
-        {"0.6", true, 0.6}, {" -2.5x", true, -2.5}, {".5", true, 0.5},   {"+1e3", true, 1000.0},
-        {"7", true, 7.0},   {"1e-3z", true, 0.001}, {"nan", false, 0},   {"inf", false, 0},
-        {"-inf", false, 0}, {"INFINITY", false, 0}, {"1e999", false, 0}, {"abc", false, 0},
-        {"", false, 0},     {"+-1", false, 0},
+        {"0.6", true, 0.6}, {" -2.5x", true, -2.5}, {".5", true, 0.5},     {"+1e3", true, 1000.0},
+        {"7", true, 7.0},   {"1e-3z", true, 0.001}, {"nan", false, 0},     {"inf", false, 0},
+        {"-inf", false, 0}, {"INFINITY", false, 0}, {"1e999", false, 0},   {"abc", false, 0},
+        {"", false, 0},     {"+-1", false, 0},      {"1e-400", true, 0.0}, {"0x1p3", true, 8.0},
     };
     for (const Case& c : cases) {
         double value = -1;
@@ -158,6 +158,8 @@ TEST(NumberParseTest, DoublesRejectNonFiniteValues) {
     }
     float single = 0;
     EXPECT_FALSE(ParseFloat("1e39", &single)) << "beyond float range";
+    EXPECT_TRUE(ParseFloat("1e-50", &single)) << "an underflow reads as zero, as with scanf";
+    EXPECT_EQ(single, 0.0f);
 }
 
 using PDUtilsTest = FoundationTest;
