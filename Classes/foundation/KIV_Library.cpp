@@ -11,12 +11,22 @@ _KivInitNode::_KivInitNode(int initLevel, void (*initCallback)())
     first = this;
 }
 
+void _KivInitNode::Run() {
+    if (!pending) return;
+    callback();
+    pending = false;
+}
+
+void _KivInitNode::RunPending(void (*initCallback)()) {
+    for (_KivInitNode* node = first; node; node = node->next) {
+        if (node->callback == initCallback) node->Run();
+    }
+}
+
 void _InitLibrary() {
     for (int level = KIV_INIT_LEVEL_STR; level >= KIV_INIT_LEVEL_DEFAULT; --level) {
         for (_KivInitNode* node = _KivInitNode::first; node; node = node->next) {
-            if (!node->pending || node->level != level) continue;
-            node->callback();
-            node->pending = false;
+            if (node->level == level) node->Run();
         }
     }
 }

@@ -9,6 +9,12 @@ struct _KivInitNode {
     // Pushes this node at the head of the list; pending until its initialiser has run.
     _KivInitNode(int level, void (*callback)());
 
+    // Calls the initialiser when it is still pending, then clears pending.
+    void Run();
+    // For an initialiser that needs another class's statics: runs that class's initialiser (given by its
+    // callback) now when it is still pending, so that the level walk skips it later.
+    static void RunPending(void (*callback)());
+
     _KivInitNode* next;
     bool pending;
     int level;

@@ -253,20 +253,28 @@ struct FirstAtZero {
 struct SecondAtZero {
     static void _KivInitClass() { g_initOrder.push_back(2); }
 };
+struct NeededByLaterAtTwo {
+    static void _KivInitClass() { g_initOrder.push_back(4); }
+};
+// Needs the statics of a level-0 class and runs its initialiser first.
 struct LaterAtTwo {
-    static void _KivInitClass() { g_initOrder.push_back(3); }
+    static void _KivInitClass() {
+        _KivInitNode::RunPending(&NeededByLaterAtTwo::_KivInitClass);
+        g_initOrder.push_back(3);
+    }
 };
 
 KIV_REGISTER_CLASS(FirstAtZero, KIV_INIT_LEVEL_DEFAULT);
 KIV_REGISTER_CLASS(SecondAtZero, KIV_INIT_LEVEL_DEFAULT);
+KIV_REGISTER_CLASS(NeededByLaterAtTwo, KIV_INIT_LEVEL_DEFAULT);
 KIV_REGISTER_CLASS(LaterAtTwo, KIV_INIT_LEVEL_STRING_TABLE);
 
 }  // namespace
 
 TEST(LibraryTest, InitialisersRunByLevelThenInReverseRegistration) {
-    EXPECT_EQ(g_initOrder, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(g_initOrder, (std::vector<int>{4, 3, 2, 1})) << "a dependency run early is not run again";
     EXPECT_TRUE(g_strReadyAtLevelZero) << "shared strings come first";
     EXPECT_FALSE(_KivInitNodeInstFirstAtZero.pending);
     _InitLibrary();
-    EXPECT_EQ(g_initOrder.size(), 3u) << "a second run skips the nodes already run";
+    EXPECT_EQ(g_initOrder.size(), 4u) << "a second run skips the nodes already run";
 }
