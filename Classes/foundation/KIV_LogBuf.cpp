@@ -39,6 +39,11 @@ _LogBuf& _LogBuf::operator<<(int value) {
     return *this;
 }
 
+_LogBuf& _LogBuf::operator<<(long value) {
+    line += FormatLong(value);
+    return *this;
+}
+
 _LogBuf& _LogBuf::operator<<(long long value) {
     line += FormatLong(value);
     return *this;

@@ -20,6 +20,8 @@ public:
     _LogBuf& operator<<(const void* pointer);
     _LogBuf& operator<<(bool value);
     _LogBuf& operator<<(int value);
+    // 64-bit values (int64_t is long here) as FormatLong.
+    _LogBuf& operator<<(long value);
     _LogBuf& operator<<(long long value);
     _LogBuf& operator<<(double value);
 

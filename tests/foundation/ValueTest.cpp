@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "FoundationTestSupport.h"
 #include "KIV_Boolean.h"
@@ -180,8 +181,9 @@ TEST_F(ValueTest, LogLineFormatsLikeTheFramework) {
     _LogBuf line;
     Ptr<StringBuilder> builder = new StringBuilder();
     builder->Append(Str::Create("sb"));
-    line << "n=" << 5 << " " << 1234567890123LL << " " << 0.6 << " " << true << " " << Str::Create("s") << " "
-         << builder.Get() << static_cast<const char*>(nullptr) << static_cast<Str*>(nullptr)
-         << static_cast<StringBuilder*>(nullptr) << " " << static_cast<const void*>(nullptr);
-    EXPECT_EQ(line.GetText(), "n=5 1234567890123 0.6 true s sb (nil)");
+    line << "n=" << 5 << " " << 1234567890123LL << " " << int64_t{-1} << " " << 0.6 << " " << true << " "
+         << Str::Create("s") << " " << builder.Get() << static_cast<const char*>(nullptr)
+         << static_cast<Str*>(nullptr) << static_cast<StringBuilder*>(nullptr) << " "
+         << static_cast<const void*>(nullptr);
+    EXPECT_EQ(line.GetText(), "n=5 1234567890123 -1 0.6 true s sb (nil)");
 }
