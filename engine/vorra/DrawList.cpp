@@ -63,6 +63,11 @@ void DrawList::Quad(Texture* texture, Blend blend, const SDL_FPoint corners[4], 
         indices_.push_back(base + i);
 }
 
+void DrawList::SolidQuad(Blend blend, const SDL_FPoint corners[4], Rgba color) {
+    static constexpr SDL_FPoint none[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    Quad(nullptr, blend, corners, none, color);
+}
+
 void DrawList::Triangle(Blend blend, const SDL_FPoint points[3], Rgba color) {
     Prepare(nullptr, blend);
     const int base = static_cast<int>(vertices_.size());

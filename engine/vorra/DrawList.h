@@ -43,6 +43,8 @@ public:
     // corners: top-left, top-right, bottom-right, bottom-left in frame pixels; uv the same corners in 0…1.
     void Quad(Texture* texture, Blend blend, const SDL_FPoint corners[4], const SDL_FPoint uv[4], Rgba color);
     void Triangle(Blend blend, const SDL_FPoint points[3], Rgba color);  // untextured
+    // Untextured quad, indexed like a textured one, so the software renderer can fill it as a rectangle.
+    void SolidQuad(Blend blend, const SDL_FPoint corners[4], Rgba color);
     void Flush();
 
     int DrawCalls() const { return drawCalls_; }

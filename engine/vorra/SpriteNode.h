@@ -16,6 +16,9 @@ public:
 
     // The rectangle is in texture pixels; a width or height of 0 takes the whole texture.
     void SetTexture(TexturePtr texture, float x = 0, float y = 0, float w = 0, float h = 0);
+    void SetTexture(const TextureRegion& region) {
+        SetTexture(region.texture, region.x, region.y, region.w, region.h);
+    }
     const TexturePtr& GetTexture() const { return texture_; }
     void SetFit(Fit fit) { fit_ = fit; }
     void SetBlend(Blend blend) { blend_ = blend; }

@@ -79,22 +79,50 @@ bool TextRenderer::Measure(const std::string& utf8, const std::string& fontPath,
     return TTF_SizeUTF8(font, utf8.c_str(), w, h) == 0;
 }
 
-TexturePtr TextRenderer::Render(const std::string& utf8, const std::string& fontPath, int px) {
-    if (utf8.empty()) return nullptr;
+TextureRegion TextRenderer::Place(Bitmap glyphs) {
+    const int w = glyphs.width, h = glyphs.height;
+    if (w + 2 * ATLAS_GAP > ATLAS_PAGE || h + 2 * ATLAS_GAP > ATLAS_PAGE) {
+        return TextureRegion{Texture::FromBitmap(std::move(glyphs)), 0, 0, static_cast<float>(w),
+                             static_cast<float>(h)};
+    }
+    if (page_ && pageX_ + w + ATLAS_GAP > ATLAS_PAGE) {  // next shelf
+        pageX_ = ATLAS_GAP;
+        pageY_ += shelf_ + ATLAS_GAP;
+        shelf_ = 0;
+    }
+    if (!page_ || pageY_ + h + ATLAS_GAP > ATLAS_PAGE) {
+        // White where transparent, so filtering at a glyph's edge blends towards white, never towards black.
+        Bitmap blank(ATLAS_PAGE, ATLAS_PAGE);
+        for (std::size_t i = 0; i < blank.rgba.size(); i += 4)
+            blank.rgba[i] = blank.rgba[i + 1] = blank.rgba[i + 2] = 255;
+        page_ = Texture::FromBitmap(std::move(blank));
+        pageX_ = pageY_ = ATLAS_GAP;
+        shelf_ = 0;
+    }
+    page_->Write(pageX_, pageY_, glyphs);
+    const TextureRegion region{page_, static_cast<float>(pageX_), static_cast<float>(pageY_),
+                               static_cast<float>(w), static_cast<float>(h)};
+    pageX_ += w + ATLAS_GAP;
+    shelf_ = std::max(shelf_, h);
+    return region;
+}
+
+TextureRegion TextRenderer::Render(const std::string& utf8, const std::string& fontPath, int px) {
+    if (utf8.empty()) return {};
     TTF_Font* font = Font(fontPath, px);
-    if (font == nullptr) return nullptr;
+    if (font == nullptr) return {};
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (glyphs == nullptr) return nullptr;
+    if (glyphs == nullptr) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(glyphs);
-    if (rgba == nullptr) return nullptr;
+    if (rgba == nullptr) return {};
     Bitmap pixels(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(pixels.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     }
     SDL_FreeSurface(rgba);
-    return Texture::FromBitmap(std::move(pixels));
+    return Place(std::move(pixels));
 }
 
 }  // namespace vorra

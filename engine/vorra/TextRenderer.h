@@ -33,8 +33,12 @@ public:
     // measures 0 wide and one line high. False when the font cannot be opened.
     bool Measure(const std::string& utf8, const std::string& fontPath, int px, int* w, int* h);
 
-    // White glyphs on transparent pixels (tint through the node); null for the empty text or a missing font.
-    TexturePtr Render(const std::string& utf8, const std::string& fontPath, int px);
+    // White glyphs on transparent pixels (tint through the node), placed on a shared atlas page so that many
+    // labels draw in one call; an empty region for the empty text or a missing font.
+    TextureRegion Render(const std::string& utf8, const std::string& fontPath, int px);
+
+    static constexpr int ATLAS_PAGE = 1024;  // side of an atlas page; larger texts get their own texture
+    static constexpr int ATLAS_GAP = 2;      // transparent pixels between texts, against filtering bleed
 
 private:
     struct OpenFont {
@@ -49,7 +53,11 @@ private:
     const ResourceLoader& loader_;
     std::string defaultFile_;
     std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>> files_;
+    TextureRegion Place(Bitmap glyphs);
+
     std::list<OpenFont> fonts_;  // most recently used first
+    TexturePtr page_;            // the atlas page being filled; full pages live on while texts use them
+    int pageX_ = 0, pageY_ = 0, shelf_ = 0;
 };
 
 }  // namespace vorra

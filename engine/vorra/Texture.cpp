@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 namespace vorra {
 
@@ -29,13 +31,40 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap pixels) {
     return std::shared_ptr<Texture>(new Texture(std::move(pixels)));
 }
 
+void Texture::Upload(SDL_Texture* target, int x, int y, int w, int h) const {
+    std::vector<std::uint8_t> argb(static_cast<std::size_t>(w) * h * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels_.Pixel(x, y), pixels_.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    const SDL_Rect rect{x, y, w, h};
+    SDL_UpdateTexture(target, &rect, argb.data(), w * 4);
+}
+
+void Texture::Write(int x, int y, const Bitmap& src) {
+    if (x < 0 || y < 0 || x + src.width > pixels_.width || y + src.height > pixels_.height) return;
+    for (int row = 0; row < src.height; ++row) {
+        std::copy_n(src.Pixel(0, row), static_cast<std::size_t>(src.width) * 4, pixels_.Pixel(x, y + row));
+    }
+    const bool clean = dirtyX0_ == dirtyX1_;
+    dirtyX0_ = clean ? x : std::min(dirtyX0_, x);
+    dirtyY0_ = clean ? y : std::min(dirtyY0_, y);
+    dirtyX1_ = clean ? x + src.width : std::max(dirtyX1_, x + src.width);
+    dirtyY1_ = clean ? y + src.height : std::max(dirtyY1_, y + src.height);
+}
+
 SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
-    if (uploaded_ != nullptr && owner_ == renderer) return uploaded_;
+    if (uploaded_ != nullptr && owner_ == renderer) {
+        if (dirtyX0_ != dirtyX1_)
+            Upload(uploaded_, dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_);
+        dirtyX0_ = dirtyX1_ = dirtyY0_ = dirtyY1_ = 0;
+        return uploaded_;
+    }
     Invalidate();
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // ARGB8888 is the software renderer's own surface format: its blits then convert nothing per pixel.
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        pixels_.width, pixels_.height);
     if (t == nullptr) return nullptr;
-    SDL_UpdateTexture(t, nullptr, pixels_.rgba.data(), pixels_.width * 4);
+    Upload(t, 0, 0, pixels_.width, pixels_.height);
+    dirtyX0_ = dirtyX1_ = dirtyY0_ = dirtyY1_ = 0;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     uploaded_ = t;

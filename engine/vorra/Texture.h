@@ -23,9 +23,12 @@ public:
     int Height() const { return pixels_.height; }
     const Bitmap& Pixels() const { return pixels_; }
 
-    SDL_Texture* Bind(
-        SDL_Renderer* renderer);  // uploads on first use, after Invalidate and for a new renderer
-    void Invalidate();            // drops the uploaded copy
+    // Uploads on first use, after Invalidate, for a new renderer, and the part written since the last upload.
+    SDL_Texture* Bind(SDL_Renderer* renderer);
+    void Invalidate();  // drops the uploaded copy
+
+    // Copies src into the pixels at (x, y); nothing when it does not fit.
+    void Write(int x, int y, const Bitmap& src);
 
     static void InvalidateAll();  // every living texture; before the renderer goes away
     static std::size_t LiveCount();
@@ -33,11 +36,21 @@ public:
 private:
     explicit Texture(Bitmap pixels);
 
+    void Upload(SDL_Texture* target, int x, int y, int w, int h) const;
+
     Bitmap pixels_;
     SDL_Renderer* owner_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // written since the upload; empty when equal
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// A rectangle of a texture in its pixels: what text rendering answers, since texts share atlas pages.
+struct TextureRegion {
+    TexturePtr texture;
+    float x = 0, y = 0, w = 0, h = 0;
+    explicit operator bool() const { return texture != nullptr; }
+};
 
 }  // namespace vorra

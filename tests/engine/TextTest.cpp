@@ -22,10 +22,10 @@ TEST_F(TextTest, MeasureEqualsTheRenderedSizeInBothFonts) {
             for (const char* text : samples) {
                 int w = 0, h = 0;
                 ASSERT_TRUE(engine().Text().Measure(text, font, px, &w, &h)) << font;
-                const TexturePtr t = engine().Text().Render(text, font, px);
-                ASSERT_NE(t, nullptr);
-                EXPECT_EQ(t->Width(), w) << font << " " << px << " " << text;
-                EXPECT_EQ(t->Height(), h) << font << " " << px << " " << text;
+                const TextureRegion t = engine().Text().Render(text, font, px);
+                ASSERT_TRUE(t);
+                EXPECT_EQ(t.w, w) << font << " " << px << " " << text;
+                EXPECT_EQ(t.h, h) << font << " " << px << " " << text;
             }
         }
     }
@@ -37,7 +37,7 @@ TEST_F(TextTest, EmptyTextMeasuresOneLineHighAndIsNeverRendered) {
     ASSERT_TRUE(engine().Text().Measure("W", ".ttf", 22, &lineW, &lineH));
     EXPECT_EQ(w, 0);
     EXPECT_EQ(h, lineH);
-    EXPECT_EQ(engine().Text().Render("", ".ttf", 22), nullptr);
+    EXPECT_FALSE(engine().Text().Render("", ".ttf", 22));
 }
 
 TEST_F(TextTest, SizesBelowOneCountAsOneAndMissingFontsFail) {
@@ -47,16 +47,16 @@ TEST_F(TextTest, SizesBelowOneCountAsOneAndMissingFontsFail) {
     EXPECT_EQ(w, w1);
     EXPECT_EQ(h, h1);
     EXPECT_FALSE(engine().Text().Measure("abc", "NoSuchFont.ttf", 12, &w, &h));
-    EXPECT_EQ(engine().Text().Render("abc", "NoSuchFont.ttf", 12), nullptr);
+    EXPECT_FALSE(engine().Text().Render("abc", "NoSuchFont.ttf", 12));
 }
 
 TEST_F(TextTest, InvalidUtf8DoesNotCrash) {
     const std::string broken = "ab\xff\xfe\xc3(z";
     int w = 0, h = 0;
     EXPECT_TRUE(engine().Text().Measure(broken, ".ttf", 16, &w, &h));
-    const TexturePtr t = engine().Text().Render(broken, ".ttf", 16);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->Width(), w);
+    const TextureRegion t = engine().Text().Render(broken, ".ttf", 16);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t.w, w);
 }
 
 TEST_F(TextTest, ManySizesKeepWorkingThroughTheFontCache) {
@@ -69,6 +69,63 @@ TEST_F(TextTest, ManySizesKeepWorkingThroughTheFontCache) {
     int again = 0;
     ASSERT_TRUE(engine().Text().Measure("Sample", ".ttf", 20, &again, &h));
     EXPECT_EQ(again, first);
+}
+
+TEST_F(TextTest, TextsShareAtlasPagesWithoutOverlapAndBigTextsStandAlone) {
+    const TextureRegion a = engine().Text().Render("first", ".ttf", 20);
+    const TextureRegion b = engine().Text().Render("second", ".ttf", 20);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_EQ(a.texture->Width(), TextRenderer::ATLAS_PAGE);
+    const bool apart =
+        a.x + a.w + TextRenderer::ATLAS_GAP <= b.x || a.y + a.h + TextRenderer::ATLAS_GAP <= b.y;
+    EXPECT_TRUE(apart);
+    const TextureRegion big = engine().Text().Render(std::string(120, 'W'), ".ttf", 30);
+    ASSERT_TRUE(big);
+    EXPECT_NE(big.texture, a.texture);
+    EXPECT_EQ(big.texture->Width(), big.w);
+}
+
+TEST_F(TextTest, AFullPageStartsAnotherAndTheOldOneStaysWithItsTexts) {
+    const TextureRegion first = engine().Text().Render("page one", ".ttf", 40);
+    TextureRegion last = first;
+    for (int i = 0; i < 1000 && last.texture == first.texture; ++i) {
+        last = engine().Text().Render("label " + std::to_string(i), ".ttf", 40);
+    }
+    ASSERT_NE(last.texture, first.texture);
+    EXPECT_LE(last.y + last.h, TextRenderer::ATLAS_PAGE);
+    std::size_t covered = 0;  // the first text's pixels are still there
+    const Bitmap& page = first.texture->Pixels();
+    for (int y = 0; y < static_cast<int>(first.h); ++y) {
+        for (int x = 0; x < static_cast<int>(first.w); ++x) {
+            covered +=
+                page.Pixel(static_cast<int>(first.x) + x, static_cast<int>(first.y) + y)[3] > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered, 100u);
+}
+
+TEST_F(TextTest, TextRenderedAfterAnUploadIsDrawnToo) {
+    SpriteNode one, two;
+    one.SetTexture(engine().Text().Render("IIII", ".ttf", 30));
+    one.SetFit(SpriteNode::Fit::Natural);
+    one.SetCenter(10, 10);
+    one.SetSize(0, 0);
+    root.AddChild(&one, 0);
+    Frame();  // the page is uploaded
+    two.SetTexture(engine().Text().Render("IIII", ".ttf", 30));
+    two.SetFit(SpriteNode::Fit::Natural);
+    two.SetCenter(100, 100);
+    two.SetSize(0, 0);
+    root.AddChild(&two, 0);
+    const Bitmap f = Frame();
+    bool seen = false;
+    for (int y = 100; y < 140; ++y) {
+        for (int x = 100; x < 160; ++x)
+            seen = seen || !IsBlack(At(f, x, y));
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(engine().LastDrawCalls(), 1);
 }
 
 TEST_F(TextTest, TextSpriteIsDrawnUnscaledAndTinted) {

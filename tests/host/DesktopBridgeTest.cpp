@@ -174,9 +174,9 @@ TEST_F(MeasureTest, EncodesTheEnginesMeasurementAsWidthPlus30000TimesHeight) {
     const int r = b.measureText("Level 7", "DejaVuSerif.ttf", 26);
     EXPECT_EQ(r % 30000, w);
     EXPECT_EQ(r / 30000, h);
-    const vorra::TexturePtr t = vorra::Engine::Get().Text().Render("Level 7", "DejaVuSerif.ttf", 26);
-    EXPECT_EQ(t->Width(), r % 30000);
-    EXPECT_EQ(t->Height(), r / 30000);
+    const vorra::TextureRegion t = vorra::Engine::Get().Text().Render("Level 7", "DejaVuSerif.ttf", 26);
+    EXPECT_EQ(t.w, r % 30000);
+    EXPECT_EQ(t.h, r / 30000);
 }
 
 TEST_F(MeasureTest, WidthStaysBelow30000AndAMissingFontMeasuresNothing) {

@@ -1,0 +1,112 @@
+// A frame of the software renderer at 640 × 960: 2 000 sprites from one texture plus 100 rectangle and 100
+// text nodes above them. Reports the time per frame and the draw calls of the frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "vorra/Clock.h"
+#include "vorra/Engine.h"
+#include "vorra/RectNode.h"
+#include "vorra/SpriteNode.h"
+
+namespace {
+
+constexpr int WIDTH = 640;
+constexpr int HEIGHT = 960;
+constexpr int SPRITES = 2000;
+constexpr int TEXTS = 100;
+constexpr int RECTS = 100;
+
+vorra::TexturePtr Sheet(int tile) {
+    vorra::Bitmap b(8 * tile, 8 * tile);
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < b.width; ++x) {
+            std::uint8_t* p = b.Pixel(x, y);
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = static_cast<std::uint8_t>(x ^ y);
+            p[3] = (x % tile < 2 || y % tile < 2) ? 0 : 255;
+        }
+    }
+    return vorra::Texture::FromBitmap(std::move(b));
+}
+
+struct Scene {
+    vorra::Node root;
+    std::vector<std::unique_ptr<vorra::Node>> nodes;
+
+    // Layers as the screens make them: sprites of one sheet, then rectangles, then texts above them.
+    Scene(int tile, bool rotated) {
+        root.SetSize(WIDTH, HEIGHT);
+        root.SetCenter(WIDTH / 2.0f, HEIGHT / 2.0f);
+        std::mt19937 rng(5);
+        std::uniform_real_distribution<float> x(0, WIDTH), y(0, HEIGHT);
+        const vorra::TexturePtr sheet = Sheet(tile);
+        const auto t = static_cast<float>(tile);
+        for (int i = 0; i < SPRITES; ++i) {
+            auto s = std::make_unique<vorra::SpriteNode>();
+            s->SetTexture(sheet, static_cast<float>(i % 8) * t, static_cast<float>(i / 8 % 8) * t, t, t);
+            s->SetCenter(x(rng), y(rng));
+            s->SetSize(t, t);
+            if (rotated) s->SetRotation(static_cast<float>(i % 360));
+            root.AddChild(s.get(), 0);
+            nodes.push_back(std::move(s));
+        }
+        for (int i = 0; i < RECTS; ++i) {
+            auto r = std::make_unique<vorra::RectNode>();
+            r->SetColor(static_cast<std::uint8_t>(i * 2), 80, 160, 160);
+            r->SetCenter(x(rng), y(rng));
+            r->SetSize(60, 24);
+            root.AddChild(r.get(), 1);
+            nodes.push_back(std::move(r));
+        }
+        for (int i = 0; i < TEXTS; ++i) {
+            auto label = std::make_unique<vorra::SpriteNode>();
+            label->SetTexture(
+                vorra::Engine::Get().Text().Render("Level " + std::to_string(i + 1), ".ttf", 22));
+            label->SetFit(vorra::SpriteNode::Fit::Natural);
+            label->SetCenter(x(rng), y(rng));
+            label->SetSize(100, 30);
+            root.AddChild(label.get(), 2);
+            nodes.push_back(std::move(label));
+        }
+    }
+};
+
+void DrawFrame(benchmark::State& state) {
+    vorra::ManualClock clock;
+    vorra::SetClock(&clock);
+    vorra::EngineConfig config;
+    config.width = WIDTH;
+    config.height = HEIGHT;
+    config.headless = true;
+    config.defaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    vorra::Engine& engine = vorra::Engine::Get();
+    if (!engine.Init(config)) {
+        state.SkipWithError("no headless engine");
+        return;
+    }
+    {
+        Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
+        engine.RunWithScene(&scene.root);
+        engine.Draw();  // uploads the textures once
+        for (auto _ : state) {
+            engine.Draw();
+        }
+        state.counters["draw_calls"] = engine.LastDrawCalls();
+        state.counters["nodes"] = static_cast<double>(scene.nodes.size());
+    }
+    engine.Shutdown();
+    vorra::SetClock(nullptr);
+}
+
+// Sprites of 32 px (the quarter tiles of 64-px board cells) and of 16 px, upright and turned.
+BENCHMARK(DrawFrame)
+    ->ArgNames({"tile", "rotated"})
+    ->ArgsProduct({{32, 16}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
