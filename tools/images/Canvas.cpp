@@ -131,17 +131,32 @@ double Canvas::FitTextSize(const std::string& text, double maxWidth, double maxH
     return probe * std::min(maxWidth / (x1 - x0), maxHeight / (y1 - y0));
 }
 
-void Canvas::TextPath(const std::string& text, double size, double cx, double cy) {
+void Canvas::SelectFont(double size) {
     if (g_fontFace != nullptr) {
         cairo_set_font_face(cr_, g_fontFace);
     } else {
         cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     }
     cairo_set_font_size(cr_, size);
+}
+
+void Canvas::TextPath(const std::string& text, double size, double cx, double cy) {
+    SelectFont(size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr_, text.c_str(), &ext);
     cairo_move_to(cr_, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
     cairo_text_path(cr_, text.c_str());
+}
+
+void Canvas::LetterPath(const std::string& text, std::size_t index, double size, double cx, double cy) {
+    SelectFont(size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr_, text.c_str(), &ext);
+    cairo_text_extents_t before;
+    cairo_text_extents(cr_, text.substr(0, index).c_str(), &before);
+    const double x = cx - ext.width / 2 - ext.x_bearing + (index == 0 ? 0.0 : before.x_advance);
+    cairo_move_to(cr_, x, cy - ext.height / 2 - ext.y_bearing);
+    cairo_text_path(cr_, text.substr(index, 1).c_str());
 }
 
 }  // namespace Tintwell::Art

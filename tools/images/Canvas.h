@@ -52,11 +52,14 @@ public:
     // Lettering in the shipped font: appends the text's outline centred on (cx, cy) at the given pixel
     // size. Without a font file (set once per run) a plain sans face is used.
     void TextPath(const std::string& text, double size, double cx, double cy);
+    // Only the outline of letter `index` (an ASCII text) where TextPath would put it.
+    void LetterPath(const std::string& text, std::size_t index, double size, double cx, double cy);
     static void SetFontFile(const std::string& path);
     // The largest size at which the text's ink fits in max width x max height.
     double FitTextSize(const std::string& text, double maxWidth, double maxHeight);
 
 private:
+    void SelectFont(double size);
     void SetPattern(cairo_pattern_t* pattern, std::initializer_list<Stop> stops);
 
     int width_;

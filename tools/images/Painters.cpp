@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "BoardPreview.h"
 #include "OilArt.h"
 
 namespace Tintwell::Art {
@@ -156,11 +157,12 @@ void WhiteGlyphRim(Canvas& cv, double width) {
     cairo_fill(cr);
 }
 
-// A circular arrow turning clockwise (redo); undo is its mirror image. Rim first, then white.
-void CurvedArrow(Canvas& cv, bool clockwise) {
+// A circular arrow whose head, at the upper left, points back against the turn: undo. Redo is its
+// mirror image. Rim first, then white.
+void CurvedArrow(Canvas& cv, bool mirrored) {
     cairo_t* cr = cv.Cr();
     cairo_save(cr);
-    if (!clockwise) {
+    if (mirrored) {
         cairo_translate(cr, 100, 0);
         cairo_scale(cr, -1, 1);
     }
@@ -269,14 +271,11 @@ void GlossyLettering(Canvas& cv, const std::string& text, double size, double cx
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_new_path(cr);
     if (colourful) {
-        // One oil colour per letter, in bands across the word.
-        const int n = static_cast<int>(text.size());
+        // One oil colour per letter.
         const int order[8] = {0, 1, 3, 2, 4, 5, 0, 1};
-        for (int i = 0; i < n; ++i) {
-            const double bx0 = x0 + (x1 - x0) * i / n;
-            const double bx1 = x0 + (x1 - x0) * (i + 1) / n;
+        for (std::size_t i = 0; i < text.size(); ++i) {
             const Rgb base = oil[order[i % 8]];
-            cairo_rectangle(cr, bx0 - 1, y0 - size, bx1 - bx0 + 2, (y1 - y0) + 2 * size);
+            cv.LetterPath(text, i, size, cx, cy);
             cv.Linear(0, y0, 0, y1, {{0, base.Lighter(0.35)}, {0.5, base}, {1, base.Darker(0.35)}});
             cairo_fill(cr);
         }
@@ -1270,17 +1269,21 @@ Bitmap PaintUnderwater(int w, int h) {
 }
 
 Bitmap PaintSocial(int w, int h) {
+    // The promotional square: the title over a board of oil drawn from the game's own sheets.
     Bitmap out = PaintDusk(w, h);
+    const int c = (w / 7) / 2 * 2;
+    PreviewBoard board;
+    board.width = 6;
+    board.height = 4;
+    board.cells = {0, 0, 1, 3, 3, 2, 4, 0, 1, 1, 3, 2, 4, 5, 5, 1, 2, 2, 4, 4, 5, 0, 0, 2};
+    const Bitmap oilmap = PaintOilMap(c / 2);
+    const Bitmap blicks = PaintBlicks(c);
+    const Bitmap small = PaintBlicksSmall(c / 2);
+    const Bitmap marker = PaintSourceMarker(c / 2, c * 5 / 7);
+    const Bitmap drawn = ComposeBoard(board, c, {&oilmap, &blicks, &small, &marker});
+    out.Compose(drawn, (w - drawn.Width()) / 2, h - drawn.Height() - c / 2);
     Canvas cv(w, h);
-    const auto& oil = OilColours();
-    const double cell = w / 8.0;
-    const int pattern[4][6] = {
-        {0, 0, 1, 3, 3, 2}, {4, 0, 1, 1, 3, 2}, {4, 5, 5, 1, 2, 2}, {4, 4, 5, 0, 0, 2}};
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 6; ++x)
-            OilBlob(cv, cell * (1.5 + x), cell * (3.2 + y), cell * 0.47, oil[pattern[y][x]]);
-    }
-    GlossyLettering(cv, "Tintwell", cv.FitTextSize("Tintwell", w * 0.85, h * 0.2), w / 2.0, h * 0.18, true);
+    GlossyLettering(cv, "Tintwell", cv.FitTextSize("Tintwell", w * 0.85, h * 0.2), w / 2.0, h * 0.2, true);
     out.Compose(cv.ToBitmap(), 0, 0);
     return out;
 }
