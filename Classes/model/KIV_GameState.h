@@ -6,6 +6,7 @@
 #include "KIV_FixedArray.h"
 #include "KIV_Object.h"
 #include "KIV_Ptr.h"
+#include "KIV_Storage.h"
 #include "KIV_UndoRecord.h"
 
 namespace Tintwell {
@@ -14,6 +15,20 @@ class Puzzle;
 
 class GameState : public Kiv::Object {
 public:
+    // A stored time of play must lie below this many seconds, so that its whole seconds fit an int.
+    static constexpr double MAX_ELAPSED = 2147483648.0;
+
+    // Storage keys; colour count, width and height share their texts with Puzzle's.
+    static Kiv::Ptr<Kiv::Str> CFG_BOARD;
+    static Kiv::Ptr<Kiv::Str> CFG_SOURCES;
+    static Kiv::Ptr<Kiv::Str> CFG_COLORCOUNT;
+    static Kiv::Ptr<Kiv::Str> CFG_WIDTH;
+    static Kiv::Ptr<Kiv::Str> CFG_HEIGHT;
+    static Kiv::Ptr<Kiv::Str> CFG_HISTORY;
+    static Kiv::Ptr<Kiv::Str> CFG_REDOPOS;
+    static Kiv::Ptr<Kiv::Str> CFG_ELAPSED;
+    static void _KivInitClass();
+
     // Takes shared ownership of board, sources and history; width and height come from board.
     GameState(Kiv::FixedArray2<int>* board, Kiv::FixedArray2<bool>* sources, int colorCount,
               Kiv::Array<UndoRecord*>* history, int redoPos, double elapsed);
@@ -35,6 +50,12 @@ public:
     // The winning test on any board: all its oil, wherever it lies, has one colour (empty cells and holes
     // do not count; a board without oil is not won).
     static bool IsOneColor(Kiv::FixedArray2<int>* board, int colorCount);
+
+    // Storage form; the history goes into numbered child nodes "0", "1", ...
+    void Save(Kiv::Storage* storage) const;
+    // Null when storage is null or any value is missing or invalid. The position is not compared with its
+    // level here (PuzzleWithState does that).
+    static GameState* Load(Kiv::Storage* storage);
 
 private:
     Kiv::Ptr<Kiv::FixedArray2<int>> board;

@@ -2,8 +2,25 @@
 
 #include "KIV_BitStreamInput.h"
 #include "KIV_BitStreamOutput.h"
+#include "KIV_CellText.h"
+#include "KIV_Library.h"
+#include "KIV_PackageManager.h"
+#include "KIV_StorageKeys.h"
 
 namespace Tintwell {
+
+KIV_REGISTER_CLASS(Puzzle, Kiv::KIV_INIT_LEVEL_STRING_TABLE);
+
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_COLORCOUNT;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_WIDTH;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_HEIGHT;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_SOURCEX;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_SOURCEY;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_DIFFICULTY;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_DATA;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_SOLUTION;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_PACKAGE;
+Kiv::Ptr<Kiv::Str> Puzzle::CFG_PACKNUMBER;
 
 namespace {
 
@@ -87,7 +104,7 @@ int Puzzle::GetSolutionCount() const {
     return solution ? solution->GetCount() : -1;
 }
 
-void Puzzle::SetMetaInfo(Kiv::Object* newPackage, int number) {
+void Puzzle::SetMetaInfo(Package* newPackage, int number) {
     package = newPackage;
     packNumber = number;
 }
@@ -172,6 +189,76 @@ bool Puzzle::Save(Kiv::BitStreamOutput* output) const {
     for (int i = 0; i < solution->GetCount(); i++)
         output->WriteInt(solution->GetAt(i), STEP_BITS);
     return !output->IsError();
+}
+
+// --- Storage form ---
+
+void Puzzle::_KivInitClass() {
+    CFG_COLORCOUNT = Kiv::Str::Create(StorageKeys::COLOR_COUNT);
+    CFG_WIDTH = Kiv::Str::Create(StorageKeys::WIDTH);
+    CFG_HEIGHT = Kiv::Str::Create(StorageKeys::HEIGHT);
+    CFG_SOURCEX = Kiv::Str::Create(StorageKeys::SOURCE_X);
+    CFG_SOURCEY = Kiv::Str::Create(StorageKeys::SOURCE_Y);
+    CFG_DIFFICULTY = Kiv::Str::Create(StorageKeys::DIFFICULTY);
+    CFG_DATA = Kiv::Str::Create(StorageKeys::DATA);
+    CFG_SOLUTION = Kiv::Str::Create(StorageKeys::SOLUTION);
+    CFG_PACKAGE = Kiv::Str::Create(StorageKeys::PACKAGE);
+    CFG_PACKNUMBER = Kiv::Str::Create(StorageKeys::PACK_NUMBER);
+}
+
+void Puzzle::Save(Kiv::Storage* storage) const {
+    KIV_ASSERT(storage != nullptr);
+    KIV_ASSERT(package != nullptr && solution != nullptr);
+    storage->SetInt(CFG_COLORCOUNT, colorCount);
+    storage->SetInt(CFG_WIDTH, width);
+    storage->SetInt(CFG_HEIGHT, height);
+    storage->SetInt(CFG_SOURCEX, sourceX);
+    storage->SetInt(CFG_SOURCEY, sourceY);
+    storage->SetInt(CFG_DIFFICULTY, difficulty);
+    storage->SetStr(CFG_DATA, CellText::FormatCells(cells));
+    storage->SetStr(CFG_SOLUTION, CellText::FormatSteps(solution));
+    storage->SetStr(CFG_PACKAGE, package->GetName());
+    storage->SetInt(CFG_PACKNUMBER, packNumber);
+}
+
+Puzzle* Puzzle::Load(Kiv::Storage* storage) {
+    if (!storage) return nullptr;
+    int colorCount = storage->GetInt(CFG_COLORCOUNT, -1);
+    if (!InRange(colorCount, MIN_COLORS, MAX_STORED_COLORS)) return nullptr;
+    int width = storage->GetInt(CFG_WIDTH, -1);
+    if (!InRange(width, MIN_SIZE, MAX_SIZE)) return nullptr;
+    int height = storage->GetInt(CFG_HEIGHT, -1);
+    if (!InRange(height, MIN_SIZE, MAX_SIZE)) return nullptr;
+    int sourceX = storage->GetInt(CFG_SOURCEX, -1);
+    if (!InRange(sourceX, 0, width - 1)) return nullptr;
+    int sourceY = storage->GetInt(CFG_SOURCEY, -1);
+    if (!InRange(sourceY, 0, height - 1)) return nullptr;
+    int difficulty = storage->GetInt(CFG_DIFFICULTY, -1);
+    if (!InRange(difficulty, 0, MAX_DIFFICULTY)) return nullptr;
+
+    Kiv::Ptr<Kiv::Str> data = storage->GetStr(CFG_DATA, Kiv::Str::Empty);
+    if (!CellText::HasLength(data, width, height)) return nullptr;
+    Kiv::Ptr<Kiv::Str> steps = storage->GetStr(CFG_SOLUTION, Kiv::Str::Empty);
+    if (steps->GetLength() == 0) return nullptr;
+
+    PackageManager* registry = PackageManager::Shared();
+    if (!registry) return nullptr;
+    Kiv::Ptr<Kiv::Str> packageName = storage->GetStr(CFG_PACKAGE, Kiv::Str::Empty);
+    Package* package = registry->FindPackage(packageName);
+    if (!package) return nullptr;
+    int number = storage->GetInt(CFG_PACKNUMBER, -1);
+    if (!InRange(number, 0, package->GetCount() - 1)) return nullptr;
+
+    Kiv::Ptr<Kiv::FixedArray2<int>> cells = CellText::ParseCells(data, width, height, colorCount);
+    if (!cells) return nullptr;
+    Kiv::Ptr<Kiv::Array<int>> solution = CellText::ParseSteps(steps, colorCount);
+    if (!solution) return nullptr;
+    // The region grows from the source cell; a hole there could never be drawn or played.
+    if (cells->GetAt(sourceX, sourceY) == CELL_HOLE) return nullptr;
+
+    Puzzle* puzzle = new Puzzle(cells, solution, -1, colorCount, sourceX, sourceY, difficulty);
+    puzzle->SetMetaInfo(package, number);
+    return puzzle;
 }
 
 }  // namespace Tintwell

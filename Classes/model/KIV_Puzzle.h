@@ -6,7 +6,9 @@
 #include "KIV_Array.h"
 #include "KIV_FixedArray.h"
 #include "KIV_Object.h"
+#include "KIV_Package.h"
 #include "KIV_Ptr.h"
+#include "KIV_Storage.h"
 
 namespace Kiv {
 class BitStreamInput;
@@ -26,6 +28,21 @@ public:
     static constexpr int MIN_SIZE = 5;
     static constexpr int MAX_SIZE = 31;
     static constexpr int MAX_DIFFICULTY = 2;
+    // The board screen has six colour rows, so a stored level or position with more colours is refused.
+    static constexpr int MAX_STORED_COLORS = 6;
+
+    // Storage keys of the level's storage form; colour count, width and height are shared with GameState.
+    static Kiv::Ptr<Kiv::Str> CFG_COLORCOUNT;
+    static Kiv::Ptr<Kiv::Str> CFG_WIDTH;
+    static Kiv::Ptr<Kiv::Str> CFG_HEIGHT;
+    static Kiv::Ptr<Kiv::Str> CFG_SOURCEX;
+    static Kiv::Ptr<Kiv::Str> CFG_SOURCEY;
+    static Kiv::Ptr<Kiv::Str> CFG_DIFFICULTY;
+    static Kiv::Ptr<Kiv::Str> CFG_DATA;
+    static Kiv::Ptr<Kiv::Str> CFG_SOLUTION;
+    static Kiv::Ptr<Kiv::Str> CFG_PACKAGE;
+    static Kiv::Ptr<Kiv::Str> CFG_PACKNUMBER;
+    static void _KivInitClass();
 
     // Takes shared ownership of cells (first index x) and solution; width and height come from the grid.
     Puzzle(Kiv::FixedArray2<int>* cells, Kiv::Array<int>* solution, long long seed, int colorCount,
@@ -49,9 +66,9 @@ public:
     Kiv::Array<int>* GetSolution() const { return solution; }
 
     // The pack the level belongs to and its index there; empty and −1 until SetMetaInfo.
-    Kiv::Object* GetPackage() const { return package; }
+    Package* GetPackage() const { return package; }
     int GetPackNumber() const { return packNumber; }
-    void SetMetaInfo(Kiv::Object* package, int number);
+    void SetMetaInfo(Package* package, int number);
 
     // Pack-file record at the stream's position: null on any out-of-range field or stream error.
     static Puzzle* Load(Kiv::BitStreamInput* input);
@@ -63,6 +80,12 @@ public:
     // Whether Save can write this level so that Load reads it back.
     bool FitsRecord() const;
 
+    // Storage form: the level and the name and index of its pack (the level must belong to one).
+    void Save(Kiv::Storage* storage) const;
+    // Null when storage is null or any value is missing or invalid, the pack is unknown to the registry,
+    // or the source cell is a hole; the answer is attached to its pack.
+    static Puzzle* Load(Kiv::Storage* storage);
+
 private:
     Kiv::Ptr<Kiv::FixedArray2<int>> cells;
     Kiv::Ptr<Kiv::Array<int>> solution;
@@ -73,7 +96,7 @@ private:
     int sourceX;
     int sourceY;
     int difficulty;
-    Kiv::Ptr<Kiv::Object> package;
+    Kiv::Ptr<Package> package;
     int packNumber = -1;
 };
 
