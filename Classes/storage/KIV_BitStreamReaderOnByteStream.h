@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "KIV_BitPosition.h"
 #include "KIV_BitStreamReader.h"
 #include "KIV_ByteStreamReader.h"
 
@@ -25,8 +26,9 @@ public:
 
     int GetPosition() override { return error ? -1 : position; }
     bool SetPosition(int position) override;
+    // A position past the last whole byte an int can count cannot be aligned: that sets the error flag.
     bool AlignPosition() override { return SetPosition(Align(GetPosition())); }
-    int Align(int position) override { return (position + 7) & ~7; }
+    int Align(int position) override { return BitPosition::Align(position); }
     int GetSize() override { return error ? -1 : size; }
     int ReadByte() override;
     void ReadBytes(ByteBuffer* buffer, int offset, int count) override;

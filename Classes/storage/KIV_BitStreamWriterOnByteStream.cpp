@@ -40,7 +40,8 @@ bool BitStreamWriterOnByteStream::WriteBool(bool b) {
 
 bool BitStreamWriterOnByteStream::WriteBits(std::uint64_t value, int n) {
     if (error) return false;
-    if (position > INT_MAX - n) {
+    // Positions stay within whole bytes an int can count, so padding the last byte never overflows.
+    if (position > BitPosition::MAX_ALIGNED - n) {
         error = true;
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "KIV_BitPosition.h"
 #include "KIV_BitStreamWriter.h"
 #include "KIV_ByteStreamWriter.h"
 
@@ -25,7 +26,7 @@ public:
     int GetPosition() override { return error ? -1 : position; }
     bool SetPosition(int position) override;
     bool AlignPosition() override;
-    int Align(int position) override { return (position + 7) & ~7; }
+    int Align(int position) override { return BitPosition::Align(position); }
     int GetSize() override;
     bool SetSize(int bits) override;
     bool Flush() override;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "KIV_BitStreamReaderOnByteStream.h"
 #include "KIV_BitStreamWriterOnByteStream.h"
+#include "KIV_ByteStreamReaderOnBuf.h"
 #include "KIV_ByteStreamReaderOnBuffer.h"
 #include "KIV_ByteStreamReaderOnFile.h"
 #include "KIV_ByteStreamWriterOnFile.h"
@@ -69,8 +72,22 @@ TEST(BitStreamReaderTest, SetPositionReachesAnyBit) {
     EXPECT_TRUE(reader->AlignPosition());
     EXPECT_EQ(reader->GetPosition(), 16);
     EXPECT_EQ(reader->ReadByte(), 0xFF);
-    EXPECT_EQ(reader->Align(17), 24);
-    EXPECT_EQ(reader->Align(16), 16);
+}
+
+TEST(BitStreamReaderTest, AlignRoundsUpAndAPositionPastTheLastWholeByteIsAnError) {
+    Ptr<BitStreamReaderOnByteStream> reader = ReaderOver({0x00});
+    const std::vector<std::pair<int, int>> cases = {
+        {0, 0},       {1, 8}, {16, 16}, {17, 24}, {-9, -8}, {INT_MAX - 7, INT_MAX - 7}, {INT_MAX - 6, -1},
+        {INT_MAX, -1}};
+    for (const auto& [position, aligned] : cases)
+        EXPECT_EQ(reader->Align(position), aligned) << position;
+    // A memory block reader accepts any position, so the bit reader takes it as asked.
+    char block[] = {0};
+    Ptr<BitStreamReaderOnByteStream> far =
+        new BitStreamReaderOnByteStream(new ByteStreamReaderOnBuf(block, 1, false));
+    EXPECT_TRUE(far->SetPosition(INT_MAX - 2));
+    EXPECT_FALSE(far->AlignPosition());
+    EXPECT_TRUE(far->IsError());
 }
 
 TEST(BitStreamReaderTest, ReadsWholeBytesBetweenFields) {
