@@ -125,6 +125,7 @@ void EncryptedStorage::SetLong(Str* key, long long value) {
 
 // Stored as a scrambled text; a non-finite value is refused like in the plain storage.
 bool EncryptedStorage::SetDouble(Str* key, double value) {
+    KIV_ASSERT(key != nullptr);
     if (!std::isfinite(value)) return false;
     return SetStr(key, Str::Create(FormatDouble(value)));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,20 @@ Str* K(const std::string& key) {
 // The key names the game stores under, plus the boundary cases of the checksum.
 const std::vector<std::string> KEY_NAMES = {"k",    "soundVolume",        "curGame",           "0",    "29",
                                             "LULA", std::string(40, 'z'), "\xC3\xA9t\xC3\xA9", "~\x7F"};
+
+// Bytes 32 ... 127 stay within that range; every other byte is kept as it is.
+void ExpectShiftedWithinThePrintableRange(const std::string& text, const std::string& stored) {
+    ASSERT_EQ(stored.size(), text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const unsigned char s = static_cast<unsigned char>(stored[i]);
+        if (c < 32 || c > 127) {
+            EXPECT_EQ(s, c);
+        } else {
+            EXPECT_TRUE(s >= 32 && s <= 127);
+        }
+    }
+}
 
 class EncryptedStorageTest : public ::testing::Test {
 protected:
@@ -94,23 +109,33 @@ TEST_F(EncryptedStorageTest, EveryByteValueRoundTripsUnderEveryKey) {
         if (c != '\n' && c != '\r') allBytes.push_back(static_cast<char>(c));
     }
     const std::vector<std::string> texts = {"", "a", "\x7F", " ", allBytes, allBytes + allBytes + allBytes};
-    for (const std::string& name : KEY_NAMES) {
-        for (const std::string& text : texts) {
-            ASSERT_TRUE(storage->SetStr(K(name), K(text)));
-            EXPECT_EQ(storage->GetStr(K(name), nullptr)->GetString(), text) << name;
-            const std::string stored = plain->GetStr(K(name), nullptr)->GetString();
-            ASSERT_EQ(stored.size(), text.size());
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                const unsigned char c = static_cast<unsigned char>(text[i]);
-                const unsigned char s = static_cast<unsigned char>(stored[i]);
-                if (c < 32 || c > 127) {
-                    EXPECT_EQ(s, c);
-                } else {
-                    EXPECT_TRUE(s >= 32 && s <= 127);
-                }
+    for (int scramblerKey : {SettingsScrambling::KEY, 0, -1, INT_MIN, INT_MAX}) {
+        Ptr<EncryptedStorage> scrambled = new EncryptedStorage(plain, scramblerKey);
+        for (const std::string& name : KEY_NAMES) {
+            for (const std::string& text : texts) {
+                ASSERT_TRUE(scrambled->SetStr(K(name), K(text)));
+                EXPECT_EQ(scrambled->GetStr(K(name), nullptr)->GetString(), text)
+                    << name << " " << scramblerKey;
+                ExpectShiftedWithinThePrintableRange(text, plain->GetStr(K(name), nullptr)->GetString());
             }
         }
     }
+}
+
+// Pins the settings-file encoding: the expected values were worked out apart from this code, from the
+// checksum and shift rules and the program's constants. A changed rule or constant would make every
+// existing settings file unreadable.
+TEST_F(EncryptedStorageTest, StoredFormIsStable) {
+    EXPECT_EQ(storage->CalcSum(K("soundVolume")), 1537951219);
+    EXPECT_EQ(storage->CalcSum(K("k")), 937012961);
+    storage->SetInt(K("k"), 5);
+    EXPECT_EQ(plain->GetInt(K("k"), 0), 5 ^ 937012961);
+    storage->SetStr(K("soundVolume"), K("Player 1 ~\x7F\xC3\xA9 end"));
+    EXPECT_EQ(plain->GetStr(K("soundVolume"), nullptr)->GetString(), "Bc]fmcm'~*q\xC3\xA9ydxo");
+    storage->SetStr(K("curGame"), K("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    EXPECT_EQ(plain->GetStr(K("curGame"), nullptr)->GetString(), "qw}k+}r %4{>'-,<::FB/O@Y8m");
+    EXPECT_TRUE(storage->SetDouble(K("k"), 0.6));
+    EXPECT_EQ(plain->GetStr(K("k"), nullptr)->GetString(), "kn}");
 }
 
 TEST_F(EncryptedStorageTest, TextsAreShiftedAndTheKeyNameEntersTheShift) {
@@ -193,6 +218,7 @@ TEST_F(EncryptedStorageTest, ScrambledTreeSurvivesTheSettingsFile) {
 TEST(EncryptedStorageDeathTest, NullKeyOrInnerIsAnAssertion) {
     Ptr<EncryptedStorage> storage = new EncryptedStorage(new MemoryStorage(), SettingsScrambling::KEY);
     EXPECT_DEATH(storage->SetInt(nullptr, 1), "Runtime error KIV_EncryptedStorage.cpp:");
+    EXPECT_DEATH(storage->SetDouble(nullptr, std::nan("")), "Runtime error KIV_EncryptedStorage.cpp:");
     Ptr<EncryptedStorage> noInner = new EncryptedStorage(nullptr, SettingsScrambling::KEY);
     EXPECT_DEATH(noInner->GetInt(K("k"), 0), "Runtime error KIV_Ptr.h:");
 }
