@@ -149,11 +149,22 @@ TEST(MathTest, Basics) {
     EXPECT_NEAR(MathBase::GetVectorY(1, 2, Math::PI / 2), 3.0, 1e-12);
 }
 
-TEST(MathTest, RoundNearTakesHalvesAwayFromZero) {
+TEST(MathTest, RoundNearTakesHalvesAwayFromZeroAndSaturates) {
     struct {
         double x;
         int rounded;
-    } cases[] = {{2.5, 3}, {-2.5, -3}, {2.49, 2}, {-2.49, -2}, {0.0, 0}, {-0.4, 0}, {7.0, 7}};
+    } cases[] = {{2.5, 3},
+                 {-2.5, -3},
+                 {2.49, 2},
+                 {-2.49, -2},
+                 {0.0, 0},
+                 {-0.4, 0},
+                 {7.0, 7},
+                 {2147483646.6, INT_MAX},
+                 {1e12, INT_MAX},
+                 {-1e12, INT_MIN},
+                 {-2147483648.4, INT_MIN},
+                 {NAN, 0}};
     for (auto c : cases)
         EXPECT_EQ(Math::RoundNear(c.x), c.rounded) << c.x;
 }
