@@ -38,7 +38,6 @@ void DemoApp::OnTerminate() {
     engine.SetInputDelegate(nullptr);
     engine.Sound().End();
     engine.End();
-    std::fprintf(stderr, "tintwell: ended after %d frames\n", frames_);
 }
 
 void DemoApp::TouchBegan(float, float) {}

@@ -55,7 +55,7 @@ void HeadlessHost::Advance(double seconds) {
         clock_.Advance(static_cast<std::uint64_t>(step));
         remaining -= step;
         engine.Tick();
-        ++frames_;
+        core_.CountFrame();
     }
 }
 

@@ -39,7 +39,7 @@ public:
     void Quit();  // the terminate path
 
     bool HasEnded() const { return core_.HasEnded(); }
-    int Frames() const { return frames_; }
+    int Frames() const { return core_.Frames(); }
     const std::vector<std::string>& OpenedUrls() { return core_.Bridge().OpenedUrls(); }
     const std::vector<std::string>& Sounds() const;  // every sound player call, in order
     vorra::ManualClock& Clock() { return clock_; }
@@ -55,7 +55,6 @@ private:
     HostCore core_;
     vorra::RecordingSoundPlayer* sounds_ = nullptr;
     float lastX_ = 0, lastY_ = 0;
-    int frames_ = 0;
     bool launched_ = false;
 };
 

@@ -103,12 +103,16 @@ bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDeleg
     app_ = std::move(app);
     background_ = false;
     terminated_ = false;
+    started_ = true;
+    frames_ = 0;
     app_->OnRendererInit(config.width, config.height);
     app_->OnLaunch();
     return true;
 }
 
 void HostCore::Stop() {
+    if (started_) std::fprintf(stderr, "tintwell: ended after %d frames\n", frames_);
+    started_ = false;
     app_.reset();
     if (bridge_) Kiv::HostBridge::Install(nullptr);
     bridge_.reset();

@@ -29,6 +29,8 @@ public:
     void Terminate();  // the application saves and ends the engine; nothing happens a second time
     void ContextLost();
     bool InBackground() const { return background_; }
+    void CountFrame() { ++frames_; }
+    int Frames() const { return frames_; }
     bool HasEnded() const { return vorra::Engine::Get().HasEnded(); }
 
     DesktopBridge& Bridge() { return *bridge_; }
@@ -45,6 +47,8 @@ private:
     std::unique_ptr<vorra::AppDelegate> app_;
     bool background_ = false;
     bool terminated_ = false;
+    bool started_ = false;
+    int frames_ = 0;
 };
 
 }  // namespace tintwell

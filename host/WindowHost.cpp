@@ -40,7 +40,6 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
     }
     vorra::Engine& engine = vorra::Engine::Get();
     std::uint64_t lastFrame = vorra::TheClock().MonotonicMicros();
-    int frames = 0;
     while (!engine.HasEnded()) {
         if (terminateRequested_) {
             core_.Terminate();
@@ -64,7 +63,8 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
         if (engine.HasEnded()) break;
         engine.Draw();
         engine.Present();
-        if (++frames == options.frames) core_.Terminate();
+        core_.CountFrame();
+        if (core_.Frames() == options.frames) core_.Terminate();
     }
     core_.Stop();
     return 0;

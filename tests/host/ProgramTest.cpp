@@ -89,6 +89,7 @@ TEST_F(ProgramTest, WindowedUnderXvfbRunsFramesAndEndsThroughTerminate) {
     const Result r =
         RunCommand("xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + counted + signalled + "'");
     EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("ended after 20 frames"), std::string::npos) << r.output;
     std::size_t ends = 0;
     for (std::size_t at = r.output.find("ended after"); at != std::string::npos;
          at = r.output.find("ended after", at + 1)) {

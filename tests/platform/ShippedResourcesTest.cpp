@@ -1,5 +1,6 @@
 // The shipped resource folder against the fixed list: exactly the listed names, and every scrambled picture
-// and image list readable through the runtime's unscrambler. Runs once the resource build has filled assets/.
+// and image list readable through the runtime's unscrambler. Runs once the resource build has assembled
+// <build>/assets.
 #include <filesystem>
 #include <set>
 
@@ -16,10 +17,10 @@ class ShippedResourcesTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        shipped = fs::path(KIV_SOURCE_DIR) / "assets";
+        shipped = fs::path(KIV_BINARY_DIR) / "assets";
         vorra::Engine::Get().Resources().SetRoot(shipped.string());
         if (!fs::exists(shipped / "640x960.imglist"))
-            GTEST_SKIP() << "the resource build has not filled assets/";
+            GTEST_SKIP() << "the resource build has not assembled " << shipped;
     }
     fs::path shipped;
 };
