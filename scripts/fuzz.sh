@@ -13,12 +13,26 @@ runs=${FUZZ_RUNS:-2000}
 build=build/fuzz
 
 cmake --preset fuzz >/dev/null
-mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$/\1/p' | sort -u)
+# Listed into a variable first, so that a failing listing stops the script instead of passing for "none".
+listing=$(ninja -C "$build" -t targets all)
+mapfile -t targets < <(sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$/\1/p' <<<"$listing" | sort -u)
 if [ ${#targets[@]} -eq 0 ]; then
+  if compgen -G 'fuzz/*/CMakeLists.txt' >/dev/null; then
+    echo "fuzz: fuzz folders exist but the build defines no fuzz target" >&2
+    exit 1
+  fi
   echo "fuzz: no fuzz targets defined"
   exit 0
 fi
 cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
+
+# The binary of a target built just now (a binary left from a removed target is never run).
+binary_of() {
+  local found
+  found=$(find "$build/fuzz" -type f -name "$1" -perm -u+x)
+  [ "$(wc -l <<<"$found")" -eq 1 ] && [ -n "$found" ] || { echo "fuzz: no single binary for $1" >&2; return 1; }
+  echo "$found"
+}
 
 # The seed corpus of a built target: fuzz/<subsystem>/corpus/<name>/, the subsystem being its build folder.
 seed_corpus() {
@@ -28,14 +42,15 @@ seed_corpus() {
 }
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Undefined behaviour must stop the target whatever options the caller set (the last setting wins).
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}:halt_on_error=1"
 
 case "$mode" in
   smoke)
-    mapfile -t binaries < <(find "$build/fuzz" -type f -name 'fuzz_*' -perm -u+x | sort)
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
-    for binary in "${binaries[@]}"; do
+    for target in "${targets[@]}"; do
+      binary=$(binary_of "$target")
       corpus=$(seed_corpus "$binary")
       if [ ! -d "$corpus" ]; then
         echo "fuzz: $(basename "$binary") has no seed corpus $corpus" >&2
@@ -50,13 +65,12 @@ case "$mode" in
         exit 1
       }
     done
-    echo "fuzz: ${#binaries[@]} targets ran $runs runs each without a failure"
+    echo "fuzz: ${#targets[@]} targets ran $runs runs each without a failure"
     ;;
   run)
     name=${2:?usage: scripts/fuzz.sh run <target> [seconds]}
     name=${name#fuzz_}
-    binary=$(find "$build/fuzz" -type f -name "fuzz_$name" -perm -u+x | head -n 1)
-    [ -n "$binary" ] || { echo "fuzz: no target fuzz_$name" >&2; exit 1; }
+    binary=$(binary_of "fuzz_$name")
     mkdir -p "$build/corpus/$name" "$build/crashes"
     exec "$binary" -max_total_time="${3:-60}" -artifact_prefix="$build/crashes/" "$build/corpus/$name" "$(seed_corpus "$binary")"
     ;;
