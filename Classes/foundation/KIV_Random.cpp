@@ -1,9 +1,9 @@
 #include "KIV_Random.h"
 
-#include <time.h>
 #include <cstdint>
 
 #include "KIV_Assert.h"
+#include "KIV_PDTimeMeter.h"
 #include "KIV_Ptr.h"
 #include "KIV_XorShiftRandom.h"
 
@@ -11,13 +11,9 @@ namespace Kiv {
 
 namespace {
 
-// The device's random seed: the absolute value of the monotonic clock in milliseconds.
+// The device's random seed: the monotonic clock in milliseconds, as a non-negative int.
 int ClockSeed() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    uint64_t milliseconds =
-        static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<int>(milliseconds & 0x7fffffffu);
+    return static_cast<int>(_GetCurrentTick() & 0x7fffffffu);
 }
 
 }  // namespace
