@@ -115,8 +115,9 @@ public:
     Kiv::PDImageResource* GetBestDuplicateImageResource(Kiv::Array<Kiv::PDImageResource*>*) override {
         return nullptr;
     }
-    Kiv::Image* LoadImage(Kiv::PDImageResource* resource, bool) override {
-        ++loads;
+    // Counts real loads; the picture itself stays unloaded.
+    Kiv::Image* LoadImage(Kiv::PDImageResource* resource, bool load) override {
+        if (load) ++loads;
         return new Kiv::Image(nullptr, Kiv::ImageRect{}, resource);
     }
     Kiv::ByteStreamReader* CreateResourceByteReader(Kiv::Str*) override { return nullptr; }
@@ -184,8 +185,10 @@ protected:
     }
 
     // Prepares the device on a fake backend with owner as the controller.
-    FakeDevice* PrepareDevice() {
+    FakeDevice* PrepareDevice() { return PrepareDeviceOn(640, 960); }
+    FakeDevice* PrepareDeviceOn(int width, int height) {
         device = new FakeDevice();
+        device->screen = new FakeScreen(width, height);
         Kiv::Device::_Prepare(device, owner);
         return device;
     }
