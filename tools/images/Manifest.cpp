@@ -242,9 +242,10 @@ std::vector<ImageEntry> BuildManifest() {
                                                    {"puzzle_solved_2star", Tile::TwoStars},
                                                    {"puzzle_solved_3star", Tile::ThreeStars},
                                                    {"puzzle_locked", Tile::Locked}};
-    for (const auto& [name, which] : tiles) {
+    for (const auto& tile : tiles) {
+        const Tile which = tile.second;
         Add(
-            m, name, [which](int w, int h) { return PaintLevelTile(w, h, which); },
+            m, tile.first, [which](int w, int h) { return PaintLevelTile(w, h, which); },
             [](const ResolutionClass& rc) { return Square(rc.LevelTile()); });
     }
     // Celebrations and decor.
