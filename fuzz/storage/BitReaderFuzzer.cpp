@@ -3,6 +3,7 @@
 // the end must set the sticky error.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -112,8 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CheckField(reader, model, position, op,
                            provider.ConsumeIntegralInRange(MIN_WIDTH[op], MAX_WIDTH[op]));
             } else if (op == 5) {
+                // Now and then a position near the largest int, where aligning it no longer fits.
                 const int target =
-                    provider.ConsumeIntegralInRange<int>(-8, static_cast<int>(model.Size()) + 16);
+                    provider.ConsumeIntegralInRange(0, 15) == 0
+                        ? provider.ConsumeIntegralInRange<int>(INT_MAX - 64, INT_MAX)
+                        : provider.ConsumeIntegralInRange<int>(-8, static_cast<int>(model.Size()) + 16);
                 const bool wasError = reader->IsError();
                 const bool moved = reader->SetPosition(target);
                 if (moved) position = target;
