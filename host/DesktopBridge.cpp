@@ -27,7 +27,9 @@ int DesktopBridge::getDPI() {
 
 std::string DesktopBridge::getProp(const std::string& key) {
     ++propQueries_;
-    return key == "store" ? settings_.store : std::string();
+    if (key == "store") return settings_.store;
+    if (key == "news-base") return settings_.newsBase;
+    return {};
 }
 
 bool DesktopBridge::openURL(const std::string& url) {

@@ -26,6 +26,7 @@ public:
         std::string language = "en";
         bool connected = true;
         bool launchOpener = true;  // false: links are recorded and answered as opened
+        std::string newsBase;      // getProp("news-base"); empty: no news is fetched
     };
 
     explicit DesktopBridge(Settings settings);

@@ -116,6 +116,10 @@ void HeadlessHost::Quit() {
     core_.Terminate();
 }
 
+void HeadlessHost::ContextLost() {
+    core_.ContextLost();
+}
+
 bool HeadlessHost::RunStep(const std::vector<std::string>& w, std::string* error) {
     const std::string& cmd = w[0];
     const std::size_t args = w.size() - 1;
@@ -144,6 +148,8 @@ bool HeadlessHost::RunStep(const std::vector<std::string>& w, std::string* error
             *error = "cannot write the screenshot " + w[1];
             return false;
         }
+    } else if (cmd == "reload" && args == 0) {
+        ContextLost();
     } else if (cmd == "quit" && args == 0) {
         Quit();
     } else {

@@ -36,7 +36,8 @@ public:
     void SetLanguage(const std::string& language);
     void SetIndents(int top, int bottom);
     bool Screenshot(const std::string& file);
-    void Quit();  // the terminate path
+    void Quit();         // the terminate path
+    void ContextLost();  // as if the renderer had lost its textures
 
     bool HasEnded() const { return core_.HasEnded(); }
     int Frames() const { return core_.Frames(); }

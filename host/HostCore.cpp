@@ -97,6 +97,7 @@ bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDeleg
     s.language = options.lang.empty() ? LanguageFromLocale(std::getenv("LANG")) : options.lang;
     s.connected = options.connected;
     s.launchOpener = options.browser && !options.headless;
+    s.newsBase = options.newsBase;
     bridge_ = std::make_unique<DesktopBridge>(s);
     Kiv::HostBridge::Install(bridge_.get());
 

@@ -108,11 +108,14 @@ std::string HostUsage() {
            "  --frames N          end after N frames (windowed)\n"
            "  --headless          draw off-screen with a manual clock; no display, no sound device\n"
            "  --script FILE       headless steps, one a line: wait S | down X Y | move X Y | up | cancel |\n"
-           "                      tap X Y | back | background | foreground | lang XX | shot FILE.png | quit\n"
+           "                      tap X Y | back | background | foreground | lang XX | shot FILE.png |\n"
+           "                      reload (a lost renderer) | quit\n"
            "  --version           print the version\n"
            "  --help              print this help\n"
            "\n"
-           "Keys: Escape is the back key. Closing the window saves and quits.\n";
+           "Keys: Escape is the back key. Closing the window saves and quits.\n"
+           "Debug keys: F3 background and back, F11 a lost renderer, F12 a screenshot into the data "
+           "folder.\n";
 }
 
 std::string HostVersion() {

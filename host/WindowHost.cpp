@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "vorra/Clock.h"
 
@@ -70,6 +71,25 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
     return 0;
 }
 
+void WindowHost::DebugKey(int key) {
+    vorra::Engine& engine = vorra::Engine::Get();
+    if (key == SDLK_F3) {
+        if (core_.InBackground()) {
+            core_.EnterForeground();
+        } else {
+            core_.EnterBackground();
+        }
+    } else if (key == SDLK_F11) {
+        core_.ContextLost();
+    } else if (key == SDLK_F12 && !engine.HasEnded()) {
+        const std::string file =
+            engine.WritableDir() + "screenshot-" + std::to_string(++screenshots_) + ".png";
+        engine.Draw();
+        const bool saved = engine.SaveScreenshot(file);
+        std::fprintf(stderr, "tintwell: %s %s\n", saved ? "saved" : "could not save", file.c_str());
+    }
+}
+
 void WindowHost::Handle(const SDL_Event& e) {
     vorra::Engine& engine = vorra::Engine::Get();
     switch (e.type) {
@@ -99,8 +119,11 @@ void WindowHost::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat != 0) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 engine.BackKey();
+                break;
+            }
+            DebugKey(e.key.keysym.sym);
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

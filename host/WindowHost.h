@@ -25,9 +25,11 @@ public:
 
 private:
     void Handle(const SDL_Event& event);
+    void DebugKey(int key);
 
     HostCore core_;
     int touchPointer_ = 0;
+    int screenshots_ = 0;
     static inline volatile std::sig_atomic_t terminateRequested_ = 0;
 };
 

@@ -55,7 +55,8 @@ TEST(DesktopBridgeTest, StoreIndentsNetworkAndKeepScreenOn) {
     DesktopBridge b(s);
     EXPECT_EQ(b.getProp("store"), "gp");
     EXPECT_EQ(b.getProp("other"), "");
-    EXPECT_EQ(b.PropQueries(), 2);
+    EXPECT_EQ(b.getProp("news-base"), "");
+    EXPECT_EQ(b.PropQueries(), 3);
     EXPECT_EQ(b.getViewIndents(), 48 | (96 << 16));
     b.SetIndents(0, 0);
     EXPECT_EQ(b.getViewIndents(), 0);

@@ -10,6 +10,7 @@
 #include "DemoApp.h"
 #include "KIV_HostBridge.h"
 #include "vorra/Engine.h"
+#include "vorra/SpriteNode.h"
 
 namespace tintwell {
 namespace {
@@ -29,6 +30,13 @@ public:
         vorra::Engine& e = vorra::Engine::Get();
         e.SetInputDelegate(this);
         e.GetScheduler().Schedule([this](float) { ++ticks; }, 1.0f / 60.0f);
+        vorra::Bitmap pixels(16, 16);
+        for (std::size_t i = 0; i < pixels.rgba.size(); ++i)
+            pixels.rgba[i] = static_cast<std::uint8_t>(i * 7);
+        picture_.SetTexture(vorra::Texture::FromBitmap(std::move(pixels)));
+        picture_.SetCenter(40, 40);
+        picture_.SetSize(64, 64);
+        scene_.AddChild(&picture_, 0);
         e.RunWithScene(&scene_);
     }
     void OnEnterBackground() override {
@@ -59,6 +67,7 @@ private:
     }
     std::vector<std::string>& log_;
     vorra::Node scene_;
+    vorra::SpriteNode picture_;
 };
 
 class HeadlessHostTest : public ::testing::Test {
@@ -181,6 +190,18 @@ TEST_F(HeadlessHostTest, ScriptErrorsNameTheLine) {
         EXPECT_FALSE(host.RunScript(script, &error)) << script;
         EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
     }
+}
+
+TEST_F(HeadlessHostTest, ContextLossCallsTheRendererInitAgainAndKeepsThePicture) {
+    const std::string before = (data / "before.png").string(), after = (data / "after.png").string();
+    std::string error;
+    ASSERT_TRUE(host.RunScript("wait 0.1\nshot " + before + "\nreload\nshot " + after + "\n", &error))
+        << error;
+    EXPECT_EQ(log, (std::vector<std::string>{"init 320x480"}));
+    std::vector<std::uint8_t> a, b;
+    ASSERT_TRUE(vorra::ReadWholeFile(before, &a));
+    ASSERT_TRUE(vorra::ReadWholeFile(after, &b));
+    EXPECT_EQ(a, b);
 }
 
 TEST_F(HeadlessHostTest, SoundsAreRecorded) {
