@@ -121,7 +121,7 @@ Pixel ShadeOil(Rgb base, double sd, Vec n, double wb) {
 double GlintWeight(double theta) {
     const double key = std::max(0.0, std::cos(theta - 1.25 * M_PI));
     const double rim = std::max(0.0, std::cos(theta - 0.25 * M_PI));
-    return std::pow(key, 1.5) + 0.35 * std::pow(rim, 1.5);
+    return std::pow(key, 1.5) + 0.2 * std::pow(rim, 1.5);
 }
 
 double GlintBand(double offset, double width) {
