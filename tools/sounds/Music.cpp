@@ -18,6 +18,7 @@ struct Song {
     int root = 60;            // MIDI note of the key
     std::vector<int> scale;   // semitones above the root
     std::vector<int> chords;  // scale degree of each bar's chord, cycling
+    std::vector<int> bridge;  // the progression of the loop's middle third
     Voice lead = Voice::Mallet;
     int arpSteps = 0;  // arpeggio notes per beat (0: none)
     double pad = 0.5;
@@ -30,79 +31,70 @@ struct Song {
     std::uint32_t seed = 1;
 };
 
+Song MakeSong(SongInfo info, int root, std::vector<int> scale, std::vector<int> chords,
+              std::vector<int> bridge, Voice lead, int arpSteps, std::uint32_t seed) {
+    Song s;
+    s.info = info;
+    s.root = root;
+    s.scale = std::move(scale);
+    s.chords = std::move(chords);
+    s.bridge = std::move(bridge);
+    s.lead = lead;
+    s.arpSteps = arpSteps;
+    s.seed = seed;
+    return s;
+}
+
 const std::vector<Song>& SongBook() {
-    static const std::vector<Song> songs = {
-        {{"bk_menu", 100, 24},
-         60,
-         {0, 2, 4, 5, 7, 9, 11},
-         {0, 5, 3, 4},
-         Voice::Mallet,
-         2,
-         0.55,
-         0.4,
-         0.0,
-         0.12,
-         0.0,
-         0.0,
-         0.3,
-         101},
-        {{"bk_game1", 90, 24},
-         62,
-         {0, 2, 3, 5, 7, 9, 10},
-         {0, 3, 0, 6},
-         Voice::Keys,
-         0,
-         0.45,
-         0.6,
-         0.35,
-         0.25,
-         0.0,
-         0.0,
-         0.22,
-         202},
-        {{"bk_game2", 105, 28},
-         57,
-         {0, 2, 3, 5, 7, 8, 10},
-         {0, 5, 2, 6},
-         Voice::Marimba,
-         4,
-         0.35,
-         0.55,
-         0.3,
-         0.2,
-         0.22,
-         0.0,
-         0.2,
-         303},
-        {{"bk_game3", 70, 18},
-         52,
-         {0, 2, 4, 6, 7, 9, 11},
-         {0, 1, 0, 5},
-         Voice::Glass,
-         0,
-         0.8,
-         0.3,
-         0.0,
-         0.0,
-         0.0,
-         0.6,
-         0.5,
-         404},
-        {{"bk_game4", 120, 32},
-         65,
-         {0, 2, 4, 5, 7, 9, 11},
-         {0, 4, 5, 3},
-         Voice::Mallet,
-         2,
-         0.4,
-         0.55,
-         0.3,
-         0.3,
-         0.0,
-         0.0,
-         0.22,
-         505},
-    };
+    static const std::vector<Song> songs = [] {
+        const std::vector<int> major = {0, 2, 4, 5, 7, 9, 11};
+        std::vector<Song> v;
+        // Menu: calm C major mallets over pads, only a shaker.
+        Song menu =
+            MakeSong({"bk_menu", 100, 24}, 60, major, {0, 5, 3, 4}, {3, 4, 2, 5}, Voice::Mallet, 2, 101);
+        menu.pad = 0.55;
+        menu.bass = 0.4;
+        menu.hats = 0.12;
+        menu.reverb = 0.3;
+        v.push_back(menu);
+        // Game 1: relaxed D dorian keys with a soft groove.
+        Song one = MakeSong({"bk_game1", 90, 24}, 62, {0, 2, 3, 5, 7, 9, 10}, {0, 3, 0, 6}, {5, 3, 6, 4},
+                            Voice::Keys, 0, 202);
+        one.pad = 0.45;
+        one.bass = 0.6;
+        one.kick = 0.35;
+        one.hats = 0.25;
+        one.reverb = 0.22;
+        v.push_back(one);
+        // Game 2: A minor marimba in sixteenths, claps on two and four.
+        Song two = MakeSong({"bk_game2", 105, 28}, 57, {0, 2, 3, 5, 7, 8, 10}, {0, 5, 2, 6}, {3, 4, 0, 4},
+                            Voice::Marimba, 4, 303);
+        two.pad = 0.35;
+        two.bass = 0.55;
+        two.kick = 0.3;
+        two.hats = 0.2;
+        two.claps = 0.22;
+        two.reverb = 0.2;
+        v.push_back(two);
+        // Game 3 (Atlantis): slow E lydian glass over long pads and bubbles, no drums.
+        Song three = MakeSong({"bk_game3", 70, 18}, 52, {0, 2, 4, 6, 7, 9, 11}, {0, 1, 0, 5}, {3, 1, 5, 1},
+                              Voice::Glass, 0, 404);
+        three.pad = 0.8;
+        three.bass = 0.3;
+        three.bubbles = 0.6;
+        three.reverb = 0.5;
+        v.push_back(three);
+        // Game 4: brighter F major mallets, four on the floor.
+        Song four =
+            MakeSong({"bk_game4", 120, 32}, 65, major, {0, 4, 5, 3}, {1, 4, 0, 5}, Voice::Mallet, 2, 505);
+        four.pad = 0.4;
+        four.bass = 0.55;
+        four.kick = 0.3;
+        four.hats = 0.3;
+        four.reverb = 0.22;
+        v.push_back(four);
+        return v;
+    }();
     return songs;
 }
 
@@ -136,7 +128,9 @@ private:
     bool Full(int bar) const { return bar >= 2 && bar < song_.info.bars - 1; }
 
     void Bar(int bar) {
-        const int chord = song_.chords[static_cast<std::size_t>(bar) % song_.chords.size()];
+        const bool middle = bar >= song_.info.bars / 3 && bar < 2 * song_.info.bars / 3;
+        const std::vector<int>& progression = middle ? song_.bridge : song_.chords;
+        const int chord = progression[static_cast<std::size_t>(bar) % progression.size()];
         const long long start = bar * 4 * beat_;
         const int tones[3] = {Degree(chord), Degree(chord + 2), Degree(chord + 4)};
         if (song_.pad > 0) {
