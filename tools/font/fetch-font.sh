@@ -11,7 +11,7 @@ member="package/500Medium/Ubuntu_500Medium.ttf"
 licence="package/LICENSE_FONT"
 sha256="0d685f51c3bc394f02c8c218565ba423972cfb35c2542871e0a4ac0c3a0c16a6"
 
-cache="${TINTWELL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tintwell}/font-ubuntu-$version"
+cache="${TINTWELL_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/tintwell}/font-ubuntu-$version"
 font="$cache/Ubuntu-Medium.ttf"
 
 valid() { [ -f "$font" ] && [ -f "$cache/UFL-1.0.txt" ] && echo "$sha256  $font" | sha256sum --check --status; }
