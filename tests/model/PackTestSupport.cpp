@@ -1,6 +1,7 @@
 #include "PackTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -31,7 +32,9 @@ Kiv::BitStreamReader* ReaderOn(const Bytes& bytes) {
 
 Bytes WrittenBytes(const std::function<bool(Kiv::BitStreamWriter*)>& write, bool* ok) {
     static int serial = 0;
-    std::string path = ::testing::TempDir() + "/pack_" + std::to_string(serial++) + ".dat";
+    // CTest runs the tests of this program in parallel processes, so the name carries the process id.
+    std::string path =
+        ::testing::TempDir() + "/pack_" + std::to_string(getpid()) + "_" + std::to_string(serial++) + ".dat";
     Kiv::Ptr<Kiv::ByteStreamWriterOnFile> file = Kiv::ByteStreamWriterOnFile::CreateFile(path.c_str());
     EXPECT_NE(file, nullptr);
     if (!file) return {};

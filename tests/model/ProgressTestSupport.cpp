@@ -70,6 +70,7 @@ void ProgressTest::ForgetSharedObjects() {
 }
 
 void ProgressTest::Install(TestDevice* device) {
+    Kiv::Device::_KivInitClass();
     testDevice = device;
     Kiv::Device::_Prepare(device, controller);
 }
