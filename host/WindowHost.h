@@ -6,8 +6,6 @@
 
 #include "HostCore.h"
 
-union SDL_Event;
-
 namespace tintwell {
 
 class WindowHost {
@@ -24,12 +22,7 @@ public:
     static void DefaultSize(int usableWidth, int usableHeight, int* width, int* height);
 
 private:
-    void Handle(const SDL_Event& event);
-    void DebugKey(int key);
-
     HostCore core_;
-    int touchPointer_ = 0;
-    int screenshots_ = 0;
     static inline volatile std::sig_atomic_t terminateRequested_ = 0;
 };
 

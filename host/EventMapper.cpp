@@ -1,0 +1,89 @@
+#include "EventMapper.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+namespace tintwell {
+
+void EventMapper::DebugKey(int key) {
+    vorra::Engine& engine = vorra::Engine::Get();
+    if (key == SDLK_F3) {
+        if (core_.InBackground()) {
+            core_.EnterForeground();
+        } else {
+            core_.EnterBackground();
+        }
+    } else if (key == SDLK_F11) {
+        core_.ContextLost();
+    } else if (key == SDLK_F12 && !engine.HasEnded()) {
+        const std::string file =
+            engine.WritableDir() + "screenshot-" + std::to_string(++screenshots_) + ".png";
+        engine.Draw();
+        const bool saved = engine.SaveScreenshot(file);
+        std::fprintf(stderr, "tintwell: %s %s\n", saved ? "saved" : "could not save", file.c_str());
+    }
+}
+
+void EventMapper::Handle(const SDL_Event& e) {
+    vorra::Engine& engine = vorra::Engine::Get();
+    switch (e.type) {
+        case SDL_QUIT:
+            core_.Terminate();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT || engine.IsTouching()) break;
+            touchPointer_ = static_cast<int>(e.button.which);
+            SDL_CaptureMouse(SDL_TRUE);
+            engine.TouchDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y), touchPointer_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (!engine.IsTouching() || static_cast<int>(e.motion.which) != touchPointer_) break;
+            if ((e.motion.state & SDL_BUTTON_LMASK) == 0) {  // released where we could not see it
+                SDL_CaptureMouse(SDL_FALSE);
+                engine.TouchCancel();
+                break;
+            }
+            engine.TouchMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), touchPointer_);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            SDL_CaptureMouse(SDL_FALSE);
+            engine.TouchUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
+                           static_cast<int>(e.button.which));
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat != 0) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                engine.BackKey();
+                break;
+            }
+            DebugKey(e.key.keysym.sym);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SDL_CaptureMouse(SDL_FALSE);
+                    core_.EnterBackground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    core_.EnterForeground();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            core_.ContextLost();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace tintwell

@@ -1,0 +1,26 @@
+// Turns the window's SDL events into the host's calls: the left mouse button into touches (only the pointer
+// that began one), Escape and AC Back into the back key, focus and minimising into background and foreground,
+// closing into the terminate path, a lost renderer into the reload path, and the debug keys.
+#pragma once
+
+#include "HostCore.h"
+
+union SDL_Event;
+
+namespace tintwell {
+
+class EventMapper {
+public:
+    explicit EventMapper(HostCore& core) : core_(core) {}
+
+    void Handle(const SDL_Event& event);
+
+private:
+    void DebugKey(int key);
+
+    HostCore& core_;
+    int touchPointer_ = 0;
+    int screenshots_ = 0;
+};
+
+}  // namespace tintwell

@@ -1,0 +1,174 @@
+#include "EventMapper.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HeadlessHost.h"
+#include "vorra/Engine.h"
+
+namespace tintwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Logs what the window's events turn into; stops the animation in the background as the kernel does.
+class LoggingApp : public vorra::AppDelegate, public vorra::InputDelegate {
+public:
+    explicit LoggingApp(std::vector<std::string>* log) : log_(*log) {}
+    void OnRendererInit(int, int) override { log_.push_back("init"); }
+    void OnLaunch() override {
+        vorra::Engine::Get().SetInputDelegate(this);
+        vorra::Engine::Get().RunWithScene(&scene_);
+    }
+    void OnEnterBackground() override {
+        log_.push_back("background");
+        vorra::Engine::Get().StopAnimation();
+    }
+    void OnEnterForeground() override {
+        log_.push_back("foreground");
+        vorra::Engine::Get().StartAnimation();
+    }
+    void OnTerminate() override {
+        log_.push_back("terminate");
+        vorra::Engine::Get().End();
+    }
+    void TouchBegan(float x, float y) override { log_.push_back("began " + P(x, y)); }
+    void TouchMoved(float x, float y) override { log_.push_back("moved " + P(x, y)); }
+    void TouchEnded(float x, float y) override { log_.push_back("ended " + P(x, y)); }
+    void TouchCancelled() override { log_.push_back("cancelled"); }
+    void BackKey() override { log_.push_back("back"); }
+
+private:
+    static std::string P(float x, float y) {
+        return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+    }
+    std::vector<std::string>& log_;
+    vorra::Node scene_;
+};
+
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    e.button.which = which;
+    return e;
+}
+
+SDL_Event Motion(int x, int y, Uint32 state, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.state = state;
+    e.motion.which = which;
+    return e;
+}
+
+SDL_Event Key(SDL_Keycode sym, SDL_Scancode code = SDL_SCANCODE_UNKNOWN, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = code;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event Window(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    return e;
+}
+
+SDL_Event Finger(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    return e;
+}
+
+class EventMapperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = fs::temp_directory_path() /
+               ("tintwell-events-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        HostOptions o;
+        o.dataDir = data.string();
+        o.width = 320;
+        o.height = 480;
+        ASSERT_TRUE(host.Launch(o, std::make_unique<LoggingApp>(&log)));
+        log.clear();
+    }
+    void TearDown() override { fs::remove_all(data); }
+    void Send(const std::vector<SDL_Event>& events) {
+        for (const SDL_Event& e : events)
+            mapper.Handle(e);
+    }
+    fs::path data;
+    std::vector<std::string> log;
+    HeadlessHost host;
+    EventMapper mapper{host.Core()};
+};
+
+TEST_F(EventMapperTest, LeftButtonBecomesATouchAndHoverMovesAreNotSent) {
+    Send({Motion(5, 5, 0), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20),
+          Motion(15, 25, SDL_BUTTON_LMASK), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 16, 26),
+          Motion(30, 30, 0), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1)});
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,20", "moved 15,25", "ended 16,26"}));
+}
+
+TEST_F(EventMapperTest, OtherButtonsFingersAndOtherPointersAreIgnored) {
+    Send({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1), Finger(SDL_FINGERDOWN),
+          Finger(SDL_FINGERMOTION), Finger(SDL_FINGERUP),
+          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, 0),
+          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 50, SDL_TOUCH_MOUSEID),
+          Motion(60, 60, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID),
+          Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 61, 61, SDL_TOUCH_MOUSEID),
+          Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 12, 12, 0)});
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "ended 12,12"}));
+}
+
+TEST_F(EventMapperTest, AReleaseTheWindowDidNotSeeCancelsTheTouch) {
+    Send({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), Motion(300, 10, 0),
+          Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 10)});
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "cancelled"}));
+}
+
+TEST_F(EventMapperTest, FocusLossCancelsTheTouchThenGoesToTheBackgroundOnce) {
+    Send({Window(SDL_WINDOWEVENT_SHOWN), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
+          Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), Window(SDL_WINDOWEVENT_FOCUS_LOST),
+          Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_RESTORED),
+          Window(SDL_WINDOWEVENT_SHOWN), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "cancelled", "background", "foreground"}));
+}
+
+TEST_F(EventMapperTest, EscapeAndAcBackAreTheBackKeyWithoutRepeats) {
+    Send({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1), Key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK),
+          Key(SDLK_a)});
+    EXPECT_EQ(log, (std::vector<std::string>{"back", "back"}));
+}
+
+TEST_F(EventMapperTest, DebugKeysToggleTheBackgroundReloadAndTakeAScreenshot) {
+    Send({Key(SDLK_F3), Key(SDLK_F3), Key(SDLK_F11), Key(SDLK_F12)});
+    EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground", "init"}));
+    EXPECT_TRUE(fs::is_regular_file(data / "screenshot-1.png"));
+}
+
+TEST_F(EventMapperTest, ClosingTheWindowTerminatesOnce) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Send({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10), quit, quit});
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "cancelled", "terminate"}));
+    EXPECT_TRUE(host.HasEnded());
+}
+
+}  // namespace
+}  // namespace tintwell
