@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "KIV_GameLayer.h"
@@ -360,6 +361,68 @@ TEST_F(StorageFormTest, EveryPositionOfAPlayedLevelLoads) {
     }
     EXPECT_TRUE(board->IsAllBoardFilled());
     expectLoads(level->GetSolutionCount());
+}
+
+// Damaged saved games, made by random changes to a saved game: whatever loads must be playable, so that no
+// assertion of the board can be reached through the settings file.
+TEST_F(StorageFormTest, EveryDamagedGameThatLoadsIsPlayable) {
+    std::mt19937 random(20261223);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::string cellChars = "ABCDEF. #01";
+    auto damageText = [&](Kiv::Storage* node, Kiv::Str* key) {
+        std::string text = node->GetStr(key, Kiv::Str::Empty)->GetString();
+        if (text.empty()) return;
+        text[pick(static_cast<int>(text.size()))] = cellChars[pick(static_cast<int>(cellChars.size()))];
+        node->SetStr(key, Kiv::Str::Create(text));
+    };
+    int loaded = 0;
+    for (int round = 0; round < 400; round++) {
+        Kiv::Ptr<Kiv::MemoryStorage> storage = StoredGame(PlayedState());
+        Kiv::Ptr<Kiv::Storage> state = storage->GetChildStorage(PuzzleWithState::CFG_STATE);
+        Kiv::Ptr<Kiv::Storage> history = state->GetChildStorage(GameState::CFG_HISTORY);
+        Kiv::Ptr<Kiv::Storage> record = history->GetChildStorage(Kiv::Integer::Format(pick(2)));
+        for (int change = 0; change <= pick(3); change++) {
+            switch (pick(6)) {
+                case 0:
+                    damageText(state, GameState::CFG_BOARD);
+                    break;
+                case 1:
+                    damageText(state, GameState::CFG_SOURCES);
+                    break;
+                case 2:
+                    damageText(record, UndoRecord::CFG_SOURCES);
+                    break;
+                case 3:
+                    record->SetInt(UndoRecord::CFG_COLOR_OLD, pick(18) - 1);
+                    break;
+                case 4:
+                    record->SetInt(UndoRecord::CFG_COLOR_NEW, pick(18) - 1);
+                    break;
+                default:
+                    state->SetInt(GameState::CFG_REDOPOS, pick(3));
+                    break;
+            }
+        }
+        Kiv::Ptr<PuzzleWithState> game = PuzzleWithState::Load(storage);
+        if (!game) continue;
+        ++loaded;
+        Kiv::Ptr<Tintwell::GameLayer> board = new Tintwell::GameLayer();
+        board->Initialize(game->GetPuzzle(), game->GetState());
+        while (board->Undo(false)) {
+        }
+        while (board->Redo(false)) {
+        }
+        for (int y = 0; y < board->GetHeight(); y++) {
+            for (int x = 0; x < board->GetWidth(); x++)
+                board->CanMakeStepFromBoard(x, y);
+        }
+        for (int color = 0; color < board->GetColorCount(); color++) {
+            if (board->GetPossibleStepsMask() & (1 << color)) board->MakeStep(color, false);
+        }
+        Kiv::Object::DeleteUnused();
+    }
+    // Many changes keep the game loadable (a redo position, a colour that is still valid).
+    EXPECT_GT(loaded, 40);
 }
 
 }  // namespace
