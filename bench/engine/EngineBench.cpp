@@ -76,19 +76,22 @@ struct Scene {
     }
 };
 
-void DrawFrame(benchmark::State& state) {
-    vorra::ManualClock clock;
-    vorra::SetClock(&clock);
+bool StartEngine(benchmark::State& state) {
     vorra::EngineConfig config;
     config.width = WIDTH;
     config.height = HEIGHT;
     config.headless = true;
     config.defaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (vorra::Engine::Get().Init(config)) return true;
+    state.SkipWithError("no headless engine");
+    return false;
+}
+
+void DrawFrame(benchmark::State& state) {
+    vorra::ManualClock clock;
+    vorra::SetClock(&clock);
     vorra::Engine& engine = vorra::Engine::Get();
-    if (!engine.Init(config)) {
-        state.SkipWithError("no headless engine");
-        return;
-    }
+    if (!StartEngine(state)) return;
     {
         Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
         engine.RunWithScene(&scene.root);
@@ -108,5 +111,34 @@ BENCHMARK(DrawFrame)
     ->ArgNames({"tile", "rotated"})
     ->ArgsProduct({{32, 16}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The layout measures every word of a text: one measurement of a typical word at a typical size.
+void MeasureWord(benchmark::State& state) {
+    if (!StartEngine(state)) return;
+    vorra::TextRenderer& text = vorra::Engine::Get().Text();
+    const std::string words[] = {"Level", "completed", "in", "12", "steps,", "three", "stars!"};
+    int w = 0, h = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        text.Measure(words[i++ % 7], ".ttf", 26, &w, &h);
+        benchmark::DoNotOptimize(w);
+    }
+    vorra::Engine::Get().Shutdown();
+}
+
+BENCHMARK(MeasureWord);
+
+// A label that changes (the FPS counter, a score): rasterised and placed on the atlas page.
+void RenderLabel(benchmark::State& state) {
+    if (!StartEngine(state)) return;
+    vorra::TextRenderer& text = vorra::Engine::Get().Text();
+    int n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.Render("Score " + std::to_string(n++), ".ttf", 26));
+    }
+    vorra::Engine::Get().Shutdown();
+}
+
+BENCHMARK(RenderLabel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
