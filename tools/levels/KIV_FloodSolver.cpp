@@ -133,8 +133,10 @@ public:
         for (int k = 0; k < colorCount_; ++k) {
             if ((ColorMask(k) & (outside | frontier)).Any()) open |= 1 << k;
         }
-        int steps = std::popcount(static_cast<unsigned>(open));
-        while (open != 0) {
+        const int steps = std::popcount(static_cast<unsigned>(open));
+        int blind = 0;
+        // Once nothing lies beyond the frontier every open colour can be finished, each in its counted step.
+        while (open != 0 && outside.Any()) {
             bool finished = false;
             for (int k = 0; k < colorCount_; ++k) {
                 if ((open >> k & 1) == 0 || (ColorMask(k) & outside).Any()) continue;
@@ -145,9 +147,9 @@ public:
             if (finished || open == 0) continue;
             frontier = Around(frontier) & outside;
             outside = outside.Without(frontier);
-            ++steps;
+            ++blind;
         }
-        return steps;
+        return steps + blind;
     }
 
 private:
@@ -217,32 +219,29 @@ std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
 }
 
 // A* over regions. Nodes wait in buckets by (f, g) and the deepest node of the lowest f goes first; a child
-// enters its parent's bucket and gets its own estimate only when it is taken out (the estimate is consistent,
-// so the child's f is at least the parent's), which spares the estimate of children never looked at.
+// is estimated when it is made and only kept while its f can beat the best solution known.
 template <int W>
 class Search {
 public:
     Search(const Graph<W>& graph, const SolveLimits& limits) : graph_(graph), limits_(limits) {}
 
     SolveResult Run(std::optional<std::vector<int>> greedy) {
-        const int componentCount = CountOf(graph_.All());
         if (greedy) best_ = *greedy;
-        bound_ = greedy ? static_cast<int>(greedy->size()) : componentCount + 1;
-        buckets_.resize(static_cast<std::size_t>((bound_ + 1) * (bound_ + 1)));
+        bound_ = greedy ? static_cast<int>(greedy->size()) : CountOf(graph_.All()) + 1;
+        stride_ = bound_ + 1;
+        buckets_.resize(static_cast<std::size_t>(stride_ * stride_));
         const int rootEstimate = graph_.Estimate(graph_.Root(), graph_.RootFrontier());
-        Insert(Node{graph_.Root(), graph_.RootFrontier(), 0, 0, static_cast<std::uint16_t>(rootEstimate),
-                    NO_MOVE, true, false, 0});
-        Push(0, rootEstimate, 0);
+        Push(Insert(Node{graph_.Root(), graph_.RootFrontier(), 0, 0, static_cast<std::uint16_t>(rootEstimate),
+                         NO_MOVE, false, 0}));
         const int lower = Loop(rootEstimate);
         SolveResult result;
-        result.solvable = !best_.empty() || lower < bound_ || greedy.has_value();
-        result.lower = std::min(lower, bound_);
-        result.upper = greedy || !best_.empty() ? bound_ : -1;
+        result.solvable = greedy.has_value() || !best_.empty() || lower < bound_;
+        result.lower = result.solvable ? std::min(lower, bound_) : 0;
+        result.upper = greedy.has_value() || !best_.empty() ? bound_ : -1;
         result.optimal = result.lower == result.upper;
         result.solution = best_;
         result.expanded = expanded_;
         result.stored = nodes_.size();
-        if (!result.solvable) result.lower = 0;
         return result;
     }
 
@@ -257,7 +256,6 @@ private:
         std::uint16_t g;
         std::uint16_t h;
         std::uint8_t move;
-        bool exact;  // h is the estimate of this region, not the parent's bound
         bool expanded;
         std::uint8_t fresh;  // colours among the components the last step brought to the frontier
     };
@@ -270,10 +268,11 @@ private:
     }
 
     std::vector<std::uint32_t>& Bucket(int f, int g) {
-        return buckets_[static_cast<std::size_t>(f * (bound_ + 1) + g)];
+        return buckets_[static_cast<std::size_t>(f * stride_ + g)];
     }
-    void Push(std::uint32_t node, int f, int g) {
-        if (f < bound_) Bucket(f, g).push_back(node);
+    void Push(std::uint32_t index) {
+        const Node& node = nodes_[index];
+        Bucket(node.g + node.h, node.g).push_back(index);
     }
 
     // Answers the lowest f not yet exhausted: the minimum when the buckets run dry, a lower bound on a limit.
@@ -289,9 +288,10 @@ private:
                 }
                 const std::uint32_t index = bucket.back();
                 bucket.pop_back();
-                if (!Take(index, f, g)) continue;
+                Node& node = nodes_[index];
+                if (node.g != g || node.expanded) continue;  // re-filed under a shorter path
                 if ((expanded_ & 255) == 0 && OverLimit(start, maxNodes)) return f;
-                Expand(index, f);
+                Expand(index);
                 g = std::min(g + 1, f);
             }
         }
@@ -303,20 +303,7 @@ private:
         return nodes_.size() >= maxNodes || spent.count() > limits_.seconds;
     }
 
-    // Whether the node popped from bucket (f, g) is to be expanded now; re-files it under its own estimate.
-    bool Take(std::uint32_t index, int f, int g) {
-        Node& node = nodes_[index];
-        if (node.g != g || node.expanded) return false;
-        if (!node.exact) {
-            node.h = static_cast<std::uint16_t>(graph_.Estimate(node.region, node.frontier));
-            node.exact = true;
-        }
-        if (g + node.h <= f) return true;
-        Push(index, g + node.h, g);
-        return false;
-    }
-
-    void Expand(std::uint32_t index, int f) {
+    void Expand(std::uint32_t index) {
         ++expanded_;
         nodes_[index].expanded = true;
         const Node node = nodes_[index];
@@ -325,7 +312,7 @@ private:
             if (forced != NO_COLOR && k != forced) continue;
             if (forced == NO_COLOR && Commutes(node, k)) continue;
             const Bits<W> absorbed = node.frontier & graph_.ColorMask(k);
-            if (absorbed.Any()) Child(index, node, k, absorbed, f, forced != NO_COLOR);
+            if (absorbed.Any()) Child(index, node, k, absorbed, forced != NO_COLOR);
         }
     }
 
@@ -353,7 +340,7 @@ private:
     }
 
     // After a forced step the other orders were not searched, so no order may be pruned at the child.
-    void Child(std::uint32_t parent, const Node& node, int k, const Bits<W>& absorbed, int f, bool forced) {
+    void Child(std::uint32_t parent, const Node& node, int k, const Bits<W>& absorbed, bool forced) {
         const int g = node.g + 1;
         const Bits<W> region = node.region | absorbed;
         if (graph_.IsGoal(region, k)) {
@@ -361,30 +348,31 @@ private:
             return;
         }
         if (g + 1 >= bound_) return;
+        const std::uint32_t found = Find(region);
+        if (found != NONE && nodes_[found].g <= g) return;
         const Bits<W> frontier = graph_.Grow(node.region, node.frontier, absorbed);
-        std::uint8_t fresh = forced ? ALL_COLORS : 0;
         const Bits<W> added = frontier.Without(node.frontier);
-        for (int c = 0; c < graph_.ColorCount(); ++c) {
-            if ((added & graph_.ColorMask(c)).Any()) fresh |= static_cast<std::uint8_t>(1 << c);
-        }
         // A step that brings nothing new within reach and leaves some of its colour behind is never needed:
         // the later step of that colour, which must come, absorbs the same components.
         if (!added.Any() && graph_.ColorMask(k).Without(region).Any()) return;
-        const std::uint32_t found = Find(region);
+        std::uint8_t fresh = forced ? ALL_COLORS : 0;
+        for (int c = 0; c < graph_.ColorCount(); ++c) {
+            if ((added & graph_.ColorMask(c)).Any()) fresh |= static_cast<std::uint8_t>(1 << c);
+        }
         if (found != NONE) {
             Node& old = nodes_[found];
-            if (old.g <= g) return;
             old.g = static_cast<std::uint16_t>(g);
             old.parent = parent;
             old.move = static_cast<std::uint8_t>(k);
             old.fresh = fresh;
             old.expanded = false;
-            Push(found, std::max(f, g + (old.exact ? old.h : 0)), g);
+            Push(found);
             return;
         }
-        const std::uint32_t index = Insert(Node{region, frontier, parent, static_cast<std::uint16_t>(g), 0,
-                                                static_cast<std::uint8_t>(k), false, false, fresh});
-        Push(index, f, g);
+        const int h = graph_.Estimate(region, frontier);
+        if (g + h >= bound_) return;
+        Push(Insert(Node{region, frontier, parent, static_cast<std::uint16_t>(g),
+                         static_cast<std::uint16_t>(h), static_cast<std::uint8_t>(k), false, fresh}));
     }
 
     // The path is walked rather than indexed by g: a node re-reached by a shorter path keeps older children.
@@ -447,7 +435,8 @@ private:
     std::vector<std::uint64_t> slots_;
     std::vector<std::vector<std::uint32_t>> buckets_;
     std::vector<int> best_;
-    int bound_ = 0;  // length of the best solution known; only shorter ones are searched
+    int bound_ = 0;   // length of the best solution known; only shorter ones are searched
+    int stride_ = 0;  // buckets per f, fixed when the search starts
     std::size_t expanded_ = 0;
 };
 

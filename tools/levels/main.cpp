@@ -108,6 +108,7 @@ int Solve(const Options& options) {
     }
     long optimalTotal = 0;
     long greedyTotal = 0;
+    std::size_t nodes = 0;
     int unproven = 0;
     int unsolvable = 0;
     double totalMs = 0;
@@ -120,6 +121,7 @@ int Solve(const Options& options) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const auto greedy = FloodSolver::Greedy(named.board, options.rule);
         totalMs += ms;
+        nodes += result.expanded;
         if (ms > worstMs) worstMs = ms, worstName = named.name;
         const int greedyLength = greedy ? static_cast<int>(greedy->size()) : -1;
         greedyTotal += greedyLength;
@@ -145,9 +147,9 @@ int Solve(const Options& options) {
     std::printf(
         "solved %zu boards under the %s rule: optimal total %ld, greedy total %ld, %d unproven, %d "
         "unsolvable; "
-        "time %.1f ms, worst %.2f ms (%s)\n",
+        "time %.1f ms, worst %.2f ms (%s), %zu nodes expanded\n",
         boards.size(), options.rule == FloodRule::Game ? "game" : "dataset", optimalTotal, greedyTotal,
-        unproven, unsolvable, totalMs, worstMs, worstName.c_str());
+        unproven, unsolvable, totalMs, worstMs, worstName.c_str(), nodes);
     return unproven == 0 && unsolvable == 0 ? 0 : 2;
 }
 
