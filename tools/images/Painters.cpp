@@ -709,17 +709,19 @@ Bitmap PaintLogoBar(int w, int h) {
     cv.Solid(Rgb::Bytes(150, 190, 255), 0.85);
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
-    // Oil drops inside the outer quarters of the height at each end.
+    // Oil drops in the top corners: the corner parts of the nine-part split (a quarter of the width and of
+    // the height) keep their pixel size, so the drops never stretch.
     const auto& oil = OilColours();
-    const double r = h * 0.1;
+    const double r = h * 0.06;
     for (int side = 0; side < 2; ++side) {
         for (int i = 0; i < 3; ++i) {
-            const double x = side == 0 ? h * (0.09 + 0.065 * i) : w - h * (0.09 + 0.065 * i);
-            const double y = h * (0.42 + 0.1 * (i % 2));
+            const double offset = h * (0.32 + 0.2 * i);
+            const double x = side == 0 ? offset : w - offset;
+            const double y = h * (i == 1 ? 0.17 : 0.15);
             DropPath(cv, x, y, r, r * 2.1);
             const Rgb base = oil[(side * 3 + i) % 6];
             cv.Linear(0, y - 2 * r, 0, y + r, {{0, base.Lighter(0.4)}, {1, base.Darker(0.2)}});
-            FillAndRim(cv, base.Darker(0.6), std::max(0.8, r * 0.12));
+            FillAndRim(cv, base.Darker(0.6), std::max(0.8, r * 0.14));
         }
     }
     return Finish(cv);

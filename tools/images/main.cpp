@@ -18,6 +18,7 @@
 #include "KIV_ResourceScrambling.h"
 #include "Manifest.h"
 #include "Packer.h"
+#include "PanelPreview.h"
 #include "PreloadTable.h"
 
 namespace {
@@ -108,6 +109,7 @@ int RunClass(const ResolutionClass& rc, const std::string& out, const std::strin
     const std::size_t listCount = items.size();
     if (!WritePages(rc, items, out, &shown)) return 1;
     WriteBoardPreviews(rc, shown, previews);
+    WritePanelPreview(rc, shown, previews + "/panels_" + rc.name + ".png");
     WriteContactSheet(rc.name, shown, previews + "/contact_" + rc.name + ".png");
     std::printf("images: %s: %zu list items on %d pages, %d loose files\n", rc.name.c_str(), listCount,
                 rc.pages, loose);
