@@ -120,6 +120,16 @@ TEST_F(ImageRegistryTest, RegistryGroupsByShortNameForTheImageClasses) {
     EXPECT_EQ(ImageBase::GetLoadResolutionClass(), ImageBase::RESCLASS_640x960);
 }
 
+TEST_F(ImageRegistryTest, LostDrawingContextKeepsCompositesAndTheKernelRunning) {
+    Ptr<Image> image = Device::GetPDDevice()->LoadImage(Group("frame")->GetAt(0), true);
+    host->Core().ContextLost();
+    EXPECT_EQ(ColourAt(PixelsOf(image), 0, 2), PageColour(8, 0));
+    EXPECT_EQ(kernelApp->GetWindowWidth(), 640);
+    host->Advance(0.1);
+    EXPECT_TRUE(Device::IsActive());
+    EXPECT_FALSE(host->HasEnded());
+}
+
 TEST_F(ImageRegistryTest, MissingFileOfALooseImageIsAProgrammingError) {
     EXPECT_DEATH(Device::GetPDDevice()->LoadImage(Group("bk")->GetAt(0), true), "Runtime error");
 }

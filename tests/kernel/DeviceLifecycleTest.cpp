@@ -210,6 +210,11 @@ TEST_F(DeviceLifecycleTest, TouchTestRunsTheFullClassAtTheMiddleRateWithoutSound
     EXPECT_FALSE(Device::IsAudioEnabled());
 }
 
+TEST_F(DeviceLifecycleTest, ElapsedTimesStayRightAcrossTheTickWrap) {
+    EXPECT_DOUBLE_EQ(PDTimeMeter::ElapsedBetween(0xFFFFFF9Cu, 100u), 0.2);
+    EXPECT_DOUBLE_EQ(PDTimeMeter::ElapsedBetween(0x7FFFFFFFu, 0x80000000u), 0.001);
+}
+
 struct ScreenCase {
     int width;
     int height;
