@@ -1,6 +1,5 @@
-// The text forms of boards, region masks and colour steps in the settings storage: a level's cells and a
-// saved board ("A" + colour for oil, "." empty, a blank for a hole), source flags ("1"/"0") and solution
-// steps ("A" + colour), all row by row. Used by the storage forms of Puzzle, GameState and UndoRecord.
+// The text forms of boards, source flags and colour steps in the settings storage, row by row; used by
+// the storage forms of Puzzle, GameState and UndoRecord.
 #pragma once
 
 #include "KIV_Array.h"

@@ -1,6 +1,5 @@
-// The one settings object of the game: the saved game that can be resumed, the volumes, the rating and
-// news reminder bookkeeping, total and best score and a pending pack-completion report. Loaded at start
-// by the application controller, saved on pause and close and whenever SaveAndFlush is asked for.
+// The one settings object: the resumable game, volumes, rating and news reminder bookkeeping, scores and
+// a pending pack-completion report. Loaded and saved by the application controller.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// A level pack: its fixed attributes, its level count and levels read from the pack file, and the player's
-// progress in it (stars, started levels, solutions shown, accumulated scores), kept in the settings storage
-// and written at once on every change. Made by PackageManager; used by the play, pack and level screens.
+// A level pack: fixed attributes, levels read from its pack file, and the player's progress in it, written
+// to the settings storage on every change. Made by PackageManager; used by the play, pack and level screens.
 #pragma once
 
 #include "KIV_FixedArray.h"

@@ -1,6 +1,5 @@
-// The one registry of the ten level packs, in their fixed order, with the progress totals over all of
-// them. Created at start by the application controller once the settings storage is open; reached through
-// Shared() by the play, pack, level, completion and statistics screens.
+// The one registry of the ten level packs, in table order, with progress totals over all of them. Made by
+// the application controller once storage is open; used through Shared() by the screens.
 #pragma once
 
 #include "KIV_Array.h"

@@ -1,6 +1,5 @@
-// The key texts of everything the game keeps in the settings storage, gathered in one table so that the
-// keys inside each node can be seen to differ. Each class publishes its own keys as Str constants made
-// from these texts (Puzzle::CFG_WIDTH, Config::CFG_SOUND_VOLUME, ...).
+// Every key text the game uses in the settings storage, in one table so the keys of each node visibly
+// differ; each class makes its own CFG_ Str constants from these texts.
 #pragma once
 
 namespace Tintwell {

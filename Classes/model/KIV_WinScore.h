@@ -1,6 +1,5 @@
-// Scoring and recording of a won level: the score from the grade, the time and the stars, the pack's
-// progress and solve information, the score totals of Config and the pack-completion report. The play
-// screen records every win through Record and shows the answer's stars and score.
+// Scoring and recording a won level (score, pack progress, Config totals, pack-completion report); the play
+// screen records every win through Record and shows the stars and score it answers.
 #pragma once
 
 #include "KIV_Object.h"
