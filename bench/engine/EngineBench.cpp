@@ -2,6 +2,7 @@
 // text nodes above them. Reports the time per frame and the draw calls of the frame.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -49,7 +50,8 @@ struct Scene {
         for (int i = 0; i < SPRITES; ++i) {
             auto s = std::make_unique<vorra::SpriteNode>();
             s->SetTexture(sheet, static_cast<float>(i % 8) * t, static_cast<float>(i / 8 % 8) * t, t, t);
-            s->SetCenter(x(rng), y(rng));
+            // Whole-pixel corners, as the layers' pixel alignment gives them.
+            s->SetCenter(std::floor(x(rng)) + t / 2, std::floor(y(rng)) + t / 2);
             s->SetSize(t, t);
             if (rotated) s->SetRotation(static_cast<float>(i % 360));
             root.AddChild(s.get(), 0);
