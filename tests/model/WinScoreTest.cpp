@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "KIV_Difficulty.h"
+#include "KIV_Library.h"
 #include "KIV_PuzzleSolveInfo.h"
 #include "KIV_WinScore.h"
 #include "ProgressTestSupport.h"
@@ -15,6 +17,22 @@ using Tintwell::Config;
 using Tintwell::Package;
 using Tintwell::PuzzleSolveInfo;
 using Tintwell::WinScore;
+
+TEST(DifficultyGrades, NamesAndFactors) {
+    Kiv::_InitLibrary();
+    struct Row {
+        const char* name;
+        double factor;
+    };
+    const Row rows[] = {{"Easy", 1.0}, {"Medium", 2.0}, {"Hard", 4.0}};
+    for (int grade = 0; grade < 3; grade++) {
+        EXPECT_EQ(Tintwell::Difficulty::Format(grade)->Load()->GetString(), rows[grade].name);
+        EXPECT_EQ(Tintwell::Difficulty::GetScoreFactor(grade), rows[grade].factor);
+        EXPECT_EQ(Tintwell::Difficulty::GetTimeFactor(grade), rows[grade].factor);
+    }
+    EXPECT_DEATH(Tintwell::Difficulty::Format(3), "Runtime error KIV_Difficulty.cpp");
+    EXPECT_DEATH(Tintwell::Difficulty::GetScoreFactor(-1), "Runtime error KIV_Difficulty.cpp");
+}
 
 TEST(WinScoreCalculation, WorkedExamplesAndLimits) {
     struct Row {
