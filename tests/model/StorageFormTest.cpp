@@ -151,6 +151,24 @@ TEST_F(StorageFormTest, LevelAcceptsAnEmptySourceCellAndSixColours) {
     EXPECT_EQ(loaded->GetCell(4, 4), 5);
 }
 
+TEST_F(StorageFormTest, EveryShippedLevelReadsBackFromStorage) {
+    Tintwell::PackageManager* registry = Registry();
+    for (int p = 0; p < registry->GetPackageCount(); p++) {
+        Tintwell::Package* package = registry->GetPackage(p);
+        for (int i = 0; i < package->GetCount(); i++) {
+            Kiv::Ptr<Puzzle> level = package->LoadPuzzle(i);
+            Kiv::Ptr<Kiv::MemoryStorage> storage = new Kiv::MemoryStorage();
+            level->Save(storage);
+            Kiv::Ptr<Puzzle> loaded = Puzzle::Load(storage);
+            ASSERT_NE(loaded, nullptr) << package->GetName()->GetString() << " " << i;
+            ExpectSameLevel(loaded, level);
+            EXPECT_EQ(loaded->GetPackage(), package);
+            EXPECT_EQ(loaded->GetPackNumber(), i);
+        }
+        Kiv::Object::DeleteUnused();
+    }
+}
+
 TEST_F(StorageFormTest, StateIsWrittenWithNumberedHistory) {
     Kiv::Ptr<Kiv::MemoryStorage> storage = StoredState();
     EXPECT_EQ(storage->GetStr(GameState::CFG_BOARD, nullptr)->GetString(), "AACDAB. ABCDABCDABCDABCDA");
