@@ -178,8 +178,7 @@ void KernelApp::ConfigureFrameTimer() {
 }
 
 void KernelApp::HandleFrameTick() {
-    uint32_t now = _GetCurrentTick();
-    double dt = PDTimeMeter::ElapsedBetween(_frameMeter->GetStartTick(), now);
+    double dt = _frameMeter->GetElapsedTime();
     _frameMeter->Restart();
     PAPI_Frame();
     _deviceSite->OnFrameTimer(dt);

@@ -23,9 +23,8 @@ void PDTimerImpl::Stop() {
 }
 
 void PDTimerImpl::OnTick() {
-    // The site may stop this timer (and drop its last reference to it) during the call.
+    // The site may stop this timer during the call, which drops the timer's reference to it.
     Ptr<PDTimerSite> current = site;
-    Ptr<PDTimerImpl> self = this;
     KIV_ASSERT(current != nullptr);
     current->OnTimer();
 }
