@@ -231,5 +231,59 @@ TEST_F(ActivityTest, OwnedActivitiesComeInKindOrderAndCleanupStopsThemAll) {
     EXPECT_FALSE(Device::HasIdleTimer());
 }
 
+// The smallest top-level action the manager can run: it registers while running and logs its frames.
+class LoggingAction : public FrameActivity {
+public:
+    LoggingAction(FrameworkObject* actionOwner, std::vector<std::string>* sharedLog)
+        : owner(new WeakRef<FrameworkObject>(actionOwner)), log(sharedLog) {
+        running = true;
+        ActivityManager::RegisterAction(this);
+    }
+    FrameworkObject* GetOwner() override { return owner->GetObject().Get(); }
+    int GetFlags() override { return ACTIVITY_PAUSE_WHEN_INACTIVE; }
+    bool IsRunning() override { return running; }
+    bool IsPaused() override { return false; }
+    bool IsAborted() override { return false; }
+    void Pause() override {}
+    void Resume() override {}
+    void Cancel() override { End("cancel"); }
+    void Stop() override { End("stop"); }
+    void Finish() override { End("finish"); }
+    void SystemPause() override {}
+    void SystemResume() override {}
+    bool IsSystemPaused() override { return false; }
+    void Cleanup() override {}
+    void Process(double dt) override { log->push_back("action " + std::to_string(dt)); }
+
+private:
+    void End(const std::string& how) {
+        log->push_back(how);
+        running = false;
+        ActivityManager::UnregisterAction(this);
+    }
+
+    Ptr<WeakRef<FrameworkObject>> owner;
+    std::vector<std::string>* log;
+    bool running = false;
+};
+
+TEST_F(ActivityTest, ActionsRunFirstEachFrameAndBulkOperationsReachEveryActionOfTheOwner) {
+    std::vector<std::string> log;
+    owner->onCall = [&log](Array<Object*>*) { log.push_back("delay call"); };
+    ActivityManager::DelayCall(Callee(), 0.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    new LoggingAction(owner, &log);
+    new LoggingAction(owner, &log);
+    EXPECT_EQ(ActivityManager::GetActionCount(), 2);
+    owner->SetActivityScaleSpeed(0.5);
+    ActivityManager::ProcessTimedObjects(1.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"action " + std::to_string(0.5), "action " + std::to_string(0.5),
+                                             "delay call"}));
+    log.clear();
+    ActivityManager::FinishAllActions(owner);
+    EXPECT_EQ(log, (std::vector<std::string>{"finish", "finish"}));
+    EXPECT_EQ(ActivityManager::GetActionCount(), 0);
+    EXPECT_EQ(owner->GetActions()->GetCount(), 0);
+}
+
 }  // namespace
 }  // namespace KivTest
