@@ -14,7 +14,7 @@ constexpr double INSET = 0.16;
 constexpr double BEVEL = 0.46;
 // Highlights run on a line this far inside the boundary.
 constexpr double GLINT_INSET = 0.17;
-constexpr double GLINT_WIDTH = 0.1;
+constexpr double GLINT_WIDTH = 0.065;
 
 struct Vec {
     double x = 0, y = 0;
@@ -145,8 +145,26 @@ double CornerGlint(double x, double y, double c, double centreAngle) {
     const double window = Clamp01(1.0 - std::abs(diff) / (0.5 * M_PI));
     if (theta < 0) theta += 2 * M_PI;
     // Thickest in the middle of the corner, tapering towards the sides like a reflection on a drop.
-    return GlintBand(r - lineRadius, GLINT_WIDTH * h * (0.45 + 0.75 * window)) * std::sqrt(window) *
+    return GlintBand(r - lineRadius, GLINT_WIDTH * h * (0.6 + 0.9 * window)) * std::sqrt(window) *
            GlintWeight(theta);
+}
+
+// The top-left glint runs on a little along the straight top and left lines, the way the edge streaks of
+// the neighbouring cells would, fading out while it is still inside the isolated cell's circle (so it stays
+// on the oil whatever the neighbours are).
+double KeyGlint(double x, double y, double c) {
+    const double h = c / 2;
+    const double line = INSET * h + GLINT_INSET * h;
+    const double reach = 0.42 * h;
+    auto run = [&](double along, double across, double theta) {
+        if (along < h) return 0.0;
+        const double t = Clamp01((along - h) / reach);
+        // Starts at the strength the arc has where it meets the line (its window is one half there).
+        return GlintBand(across - line, GLINT_WIDTH * h * 1.05) * GlintWeight(theta) * std::sqrt(0.5) *
+               (1 - t) * (1 - t);
+    };
+    const double arc = CornerGlint(x, y, c, 1.25 * M_PI);
+    return std::max({arc, run(x, y, 1.5 * M_PI), run(y, x, M_PI)});
 }
 
 }  // namespace
@@ -231,13 +249,13 @@ Bitmap PaintBlicks(int c) {
             const double x = px + 0.5;
             const double y = py + 0.5;
             const double values[8] = {
-                CornerGlint(x, y, c, 1.25 * M_PI) * 1.1,  // top-left
+                KeyGlint(x, y, c) * 1.1,                  // top-left
                 CornerGlint(x, y, c, 1.75 * M_PI) * 1.1,  // top-right
                 CornerGlint(x, y, c, 0.25 * M_PI) * 1.0,  // bottom-right
                 CornerGlint(x, y, c, 0.75 * M_PI) * 1.1,  // bottom-left
                 GlintBand(y - line, width) * GlintWeight(1.5 * M_PI) * 0.95,
-                GlintBand((c - x) - line, width) * GlintWeight(0.0) * 0.9,
-                GlintBand((c - y) - line, width) * GlintWeight(0.5 * M_PI) * 0.9,
+                GlintBand((c - x) - line, width) * GlintWeight(0.0) * 0.45,
+                GlintBand((c - y) - line, width) * GlintWeight(0.5 * M_PI) * 0.45,
                 GlintBand(x - line, width) * GlintWeight(M_PI) * 0.95,
             };
             for (int t = 0; t < 8; ++t) {
