@@ -108,8 +108,8 @@ Pixel ShadeOil(Rgb base, double sd, Vec n, double wb) {
     const double hy = l2.y / ll;
     const double hz = lz / ll + 1.0;
     const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 40.0) * (1.0 - t);
-    c = c.Lighter(Clamp01(spec * 0.55));
+    const double sheen = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 40.0) * (1.0 - t);
+    c = c.Lighter(Clamp01(sheen * 0.55));
     // A thin dark outline keeps blobs crisp on light backgrounds.
     if (sd < 1.4) c = c.Darker(0.35 * (1.0 - Clamp01(sd / 1.4)));
     auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0)); };
