@@ -195,18 +195,21 @@ private:
     Bits<W> frontier_;
 };
 
-template <int W>
-std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
+// Plays until the board is won, each step chosen by `better(candidate, best)` among the steps that absorb
+// something; nothing when that play cannot win.
+template <int W, typename Better>
+std::optional<std::vector<int>> PlayOn(const Graph<W>& graph, Better better) {
     Bits<W> region = graph.Root();
     Bits<W> frontier = graph.RootFrontier();
     std::vector<int> steps;
     int last = NO_COLOR;
     while (region != graph.All()) {
         int best = NO_COLOR;
-        int bestCells = 0;
         for (int k = 0; k < graph.ColorCount(); ++k) {
-            const int cells = graph.CellsOf(frontier & graph.ColorMask(k));
-            if (cells > bestCells) best = k, bestCells = cells;
+            if ((frontier & graph.ColorMask(k)).Any() &&
+                (best == NO_COLOR || better(region, frontier, k, best))) {
+                best = k;
+            }
         }
         if (best == NO_COLOR) return std::nullopt;
         const Bits<W> absorbed = frontier & graph.ColorMask(best);
@@ -216,6 +219,14 @@ std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
     }
     if (!graph.IsGoal(region, last)) return std::nullopt;
     return steps;
+}
+
+// The greedy strategy: the most cells absorbed, the lower colour on a tie.
+template <int W>
+std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
+    return PlayOn(graph, [&](const Bits<W>&, const Bits<W>& frontier, int k, int best) {
+        return graph.CellsOf(frontier & graph.ColorMask(k)) > graph.CellsOf(frontier & graph.ColorMask(best));
+    });
 }
 
 // A* over regions. Nodes wait in buckets by (f, g) and the deepest node of the lowest f goes first; a child
@@ -228,6 +239,7 @@ public:
     SolveResult Run(std::optional<std::vector<int>> greedy) {
         if (greedy) best_ = *greedy;
         bound_ = greedy ? static_cast<int>(greedy->size()) : CountOf(graph_.All()) + 1;
+        nodes_.reserve(FIRST_SLOTS / 2);
         stride_ = bound_ + 1;
         buckets_.resize(static_cast<std::size_t>(stride_ * stride_));
         const int rootEstimate = graph_.Estimate(graph_.Root(), graph_.RootFrontier());
@@ -385,48 +397,54 @@ private:
     }
 
     // The transposition table: open addressing, each slot holding a node index and the high half of its
-    // region's hash, so that most probes never touch the node. A standard map would store every region a
-    // second time and allocate per entry, which dominates the search's time.
+    // region's hash, which places the slot and is compared before the node is touched, so that most probes
+    // and every rehash stay inside the table. A standard map would store every region a second time and
+    // allocate per entry, which dominates the search's time.
     static constexpr std::uint32_t NONE = 0xFFFFFFFF;
     static constexpr std::uint64_t EMPTY_SLOT = 0;
+    static constexpr std::size_t FIRST_SLOTS = std::size_t{1} << 14;
 
-    static std::uint64_t SlotOf(std::uint32_t index, std::uint64_t hash) {
-        return (std::uint64_t{index} + 1) << 32 | (hash >> 32);
+    static std::uint64_t SlotOf(std::uint32_t index, std::uint32_t key) {
+        return (std::uint64_t{index} + 1) << 32 | key;
+    }
+    static std::uint32_t KeyOf(const Bits<W>& region) {
+        return static_cast<std::uint32_t>(region.Hash() >> 32);
     }
 
     std::uint32_t Find(const Bits<W>& region) const {
         if (slots_.empty()) return NONE;
         const std::size_t mask = slots_.size() - 1;
-        const std::uint64_t hash = region.Hash();
-        for (std::size_t i = hash & mask; slots_[i] != EMPTY_SLOT; i = (i + 1) & mask) {
+        const std::uint32_t key = KeyOf(region);
+        for (std::size_t i = key & mask; slots_[i] != EMPTY_SLOT; i = (i + 1) & mask) {
             const std::uint64_t slot = slots_[i];
             const auto index = static_cast<std::uint32_t>((slot >> 32) - 1);
-            if ((slot & 0xFFFFFFFF) == (hash >> 32) && nodes_[index].region == region) return index;
+            if (static_cast<std::uint32_t>(slot) == key && nodes_[index].region == region) return index;
         }
         return NONE;
     }
 
     std::uint32_t Insert(const Node& node) {
-        if (2 * (nodes_.size() + 1) > slots_.size()) Rehash(std::max<std::size_t>(1024, 2 * slots_.size()));
-        const std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
+        if (2 * (nodes_.size() + 1) > slots_.size()) Rehash(std::max(FIRST_SLOTS, 2 * slots_.size()));
+        const auto index = static_cast<std::uint32_t>(nodes_.size());
         nodes_.push_back(node);
-        Place(index);
+        Place(SlotOf(index, KeyOf(node.region)));
         return index;
     }
 
-    void Place(std::uint32_t index) {
+    void Place(std::uint64_t slot) {
         const std::size_t mask = slots_.size() - 1;
-        const std::uint64_t hash = nodes_[index].region.Hash();
-        std::size_t i = hash & mask;
+        std::size_t i = static_cast<std::uint32_t>(slot) & mask;
         while (slots_[i] != EMPTY_SLOT)
             i = (i + 1) & mask;
-        slots_[i] = SlotOf(index, hash);
+        slots_[i] = slot;
     }
 
     void Rehash(std::size_t size) {
-        slots_.assign(size, EMPTY_SLOT);
-        for (std::uint32_t i = 0; i < nodes_.size(); ++i)
-            Place(i);
+        std::vector<std::uint64_t> old(size, EMPTY_SLOT);
+        old.swap(slots_);
+        for (std::uint64_t slot : old) {
+            if (slot != EMPTY_SLOT) Place(slot);
+        }
     }
 
     const Graph<W>& graph_;
