@@ -602,13 +602,11 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
 
 Bitmap PaintTrough(int w, int h) {
     Canvas cv(w, h);
-    cairo_t* cr = cv.Cr();
     cv.RoundedRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2.0);
     cv.Linear(
         0, 0, 0, h,
         {{0, Rgb::Bytes(150, 156, 168)}, {0.35, Rgb::Bytes(212, 216, 224)}, {1, Rgb::Bytes(240, 242, 246)}});
     FillAndRim(cv, Rgb::Bytes(90, 96, 110), std::max(1.0, h * 0.1));
-    (void)cr;
     return Finish(cv);
 }
 
