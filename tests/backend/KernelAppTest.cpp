@@ -2,6 +2,7 @@
 // resume, the back key and termination, the settings file across launches, indents, touches and
 // orientation.
 #include "BackendTestSupport.h"
+#include "KIV_Audio.h"
 #include "KIV_DemoController.h"
 #include "KIV_MemoryStorage.h"
 #include "KIV_PDDeviceImpl.h"
@@ -206,6 +207,25 @@ TEST_F(KernelAppTest, IdleClassRunsTheDeviceFrameFromTheRunTimer) {
     host->Advance(1.0);
     // 15 engine ticks a second; the 0.05 s run timer fires on every one of them.
     EXPECT_EQ(Demo()->GetFrames() - frames, KernelApp::MIN_TICK_RATE);
+}
+
+TEST_F(KernelAppTest, SoundGoesToTheEnginePlayerUnderItsShippedFileAndPausesWithTheApplication) {
+    ASSERT_TRUE(Launch());
+    Audio::SetBackgroundVolume(3.0);
+    Audio::PlayBackground(Ptr<Str>(Str::Create("bk_menu")));
+    Audio::PlayEffect(Ptr<Str>(Str::Create("water1")));
+    host->Background();
+    host->Foreground();
+    Audio::StopBackground();
+    host->Background();
+    host->Foreground();
+    const std::vector<std::string>& sounds = host->Sounds();
+    auto from = std::find(sounds.begin(), sounds.end(), "SetMusicVolume 1.000");
+    ASSERT_NE(from, sounds.end());
+    EXPECT_EQ(
+        std::vector<std::string>(from, sounds.end()),
+        (std::vector<std::string>{"SetMusicVolume 1.000", "PlayMusic bk_menu.ogg loop",
+                                  "PlayEffect water1.ogg once", "PauseMusic", "ResumeMusic", "StopMusic"}));
 }
 
 TEST_F(KernelAppTest, RandomSeedIsNeverNegative) {

@@ -1,0 +1,65 @@
+// The kernel on the resource folder the build assembles: every shipped image list registers, each of its
+// images loads at its registered size, and items share their page textures.
+#include <set>
+
+#include "BackendTestSupport.h"
+#include "KIV_Image.h"
+#include "KIV_ImageBase.h"
+
+using namespace Kiv;
+
+namespace KivTest {
+namespace {
+
+class ShippedResourcesTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        shipped = fs::path(KIV_BINARY_DIR) / "assets";
+        if (!fs::exists(shipped / "640x960.imglist"))
+            GTEST_SKIP() << "the resource folder is not assembled here";
+        host = std::make_unique<tintwell::HeadlessHost>();
+        tintwell::HostOptions options;
+        options.width = 640;
+        options.height = 960;
+        options.assetsDir = shipped.string();
+        options.dataDir = (root / "data").string();
+        options.lang = "en";
+        ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
+    }
+
+    fs::path shipped;
+};
+
+TEST_F(ShippedResourcesTest, EveryImageOfTheLoadedClassLoadsAndPagesAreShared) {
+    ASSERT_EQ(ImageBase::GetLoadResolutionClass(), ImageBase::RESCLASS_640x960);
+    PDDevice* device = Device::GetPDDevice();
+    ASSERT_GT(device->GetImageResourceCount(), 0);
+    std::set<PDTexture*> pages;
+    int items = 0;
+    std::vector<Ptr<Image>> images;
+    for (int i = 0; i < device->GetImageResourceCount(); ++i) {
+        PDImageResource* resource = device->GetImageResource(i);
+        if (!resource->GetFullName()->StartsWith(Ptr<Str>(Str::Create("640x960_page")))) continue;
+        Ptr<Image> image = ImageBase::LoadImageFromCache(resource);
+        ASSERT_TRUE(image->IsLoaded()) << resource->GetFullName()->GetString();
+        EXPECT_EQ(image->GetWidth(), resource->GetWidth());
+        pages.insert(image->GetTexture());
+        images.push_back(image);
+        ++items;
+    }
+    EXPECT_GT(items, 0);
+    EXPECT_LE(pages.size(), 3u);
+}
+
+TEST_F(ShippedResourcesTest, LooseImagesLoadWithTheirNamedSize) {
+    for (const char* name : {"bk", "logo", "preload_progress_panel"}) {
+        Ptr<Image> image = ImageBase::LoadBestMatch(Ptr<Str>(Str::Create(name)), 400, 400);
+        ASSERT_TRUE(image->IsLoaded()) << name;
+        EXPECT_EQ(image->GetWidth(), image->GetResource()->GetWidth()) << name;
+        EXPECT_EQ(image->GetHeight(), image->GetResource()->GetHeight()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace KivTest
