@@ -7,6 +7,7 @@
 #include "KIV_Device.h"
 #include "KIV_Image.h"
 #include "KIV_KernelApp.h"
+#include "KIV_LocalStr.h"
 #include "KIV_PDScreenImpl.h"
 #include "KIV_PlatformAPI.h"
 #include "KIV_TextureImpl.h"
@@ -218,12 +219,16 @@ int PDDeviceImpl::LocaleOf(Str* language) {
     static const struct {
         const char* code;
         int locale;
-    } LOCALES[] = {{"ru", 2}, {"de", 3}, {"fr", 4}, {"es", 5}, {"it", 6}};
-    if (!language) return 1;
+    } LOCALES[] = {{"ru", LocalStr::LOCALE_RUSSIAN},
+                   {"de", LocalStr::LOCALE_GERMAN},
+                   {"fr", LocalStr::LOCALE_FRENCH},
+                   {"es", LocalStr::LOCALE_SPANISH},
+                   {"it", LocalStr::LOCALE_ITALIAN}};
+    if (!language) return LocalStr::LOCALE_ENGLISH;
     for (const auto& entry : LOCALES) {
         if (language->GetString() == entry.code) return entry.locale;
     }
-    return 1;
+    return LocalStr::LOCALE_ENGLISH;
 }
 
 int PDDeviceImpl::GetLocale() {
