@@ -25,7 +25,8 @@ void AddBubble(std::vector<double>& out, double start, double hz, double length,
         if (t > length) break;
         const double f = hz * (1 + 1.6 * t / length);
         phase += f / SAMPLE_RATE;
-        out[i] += level * Sine(phase) * Pluck(t, 0.002, length / 3.5);
+        const double tail = std::min(1.0, (length - t) / 0.005);  // no click where the bubble is cut
+        out[i] += level * Sine(phase) * Pluck(t, 0.002, length / 3.5) * tail;
     }
 }
 

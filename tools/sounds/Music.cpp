@@ -98,6 +98,12 @@ const std::vector<Song>& SongBook() {
     return songs;
 }
 
+// A 5 ms fade at the end of every note, so cutting its decay never clicks.
+double Tail(long long i, long long total) {
+    const long long left = total - i;
+    return left >= SAMPLE_RATE / 200 ? 1.0 : static_cast<double>(left) / (SAMPLE_RATE / 200);
+}
+
 long long BeatFrames(const SongInfo& s) {
     return 60LL * SAMPLE_RATE / s.bpm;
 }
@@ -205,10 +211,12 @@ private:
 
     void Bass(long long at, int note, double level) {
         const double hz = NoteHz(note);
-        const long long total = SAMPLE_RATE * 6 / 10;
+        const long long total = SAMPLE_RATE * 14 / 10;
         for (long long i = 0; i < total; ++i) {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
-            buffer_.Add(at + i, level * (Sine(hz * t) + 0.25 * Sine(2 * hz * t)) * Pluck(t, 0.008, 0.22), 0);
+            buffer_.Add(
+                at + i,
+                level * (Sine(hz * t) + 0.25 * Sine(2 * hz * t)) * Pluck(t, 0.008, 0.22) * Tail(i, total), 0);
         }
     }
 
@@ -234,17 +242,17 @@ private:
                     v = (Sine(hz * t) + 0.3 * Sine(hz * 2.01 * t)) * Swell(t, 0.08, 0.1, decay * 3);
                     break;
             }
-            buffer_.Add(at + i, v * level, pan);
+            buffer_.Add(at + i, v * level * Tail(i, total), pan);
         }
     }
 
     void Kick(long long at, double level) {
-        const long long total = SAMPLE_RATE * 3 / 10;
+        const long long total = SAMPLE_RATE / 2;
         double phase = 0;
         for (long long i = 0; i < total; ++i) {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
             phase += (48 + 90 * std::exp(-t / 0.03)) / SAMPLE_RATE;
-            buffer_.Add(at + i, level * Sine(phase) * Pluck(t, 0.002, 0.09), 0);
+            buffer_.Add(at + i, level * Sine(phase) * Pluck(t, 0.002, 0.09) * Tail(i, total), 0);
         }
     }
 
