@@ -488,7 +488,12 @@ Bitmap PaintSquareButton(int w, int h, Look look) {
 Bitmap PaintIcon(int w, int h, Icon icon) {
     Canvas cv(w, h);
     cairo_t* cr = cv.Cr();
-    SquareDesignBox(cv);
+    // The list rows' chevron fills its narrow box; every other icon is square.
+    if (icon == Icon::RightArrow) {
+        DesignBox(cv);
+    } else {
+        SquareDesignBox(cv);
+    }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     switch (icon) {
         case Icon::Help:
@@ -537,7 +542,7 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
                 cairo_line_to(cr, 4, 10);
                 cairo_line_to(cr, -34, 10);
                 cairo_close_path(cr);
-            } else {
+            } else if (icon == Icon::DownArrow) {
                 cairo_move_to(cr, -22, -36);
                 cairo_line_to(cr, 30, 0);
                 cairo_line_to(cr, -22, 36);
@@ -546,8 +551,15 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
             }
             cairo_restore(cr);
             if (icon == Icon::RightArrow) {
-                cv.Linear(0, 10, 0, 90, {{0, Rgb::Bytes(120, 150, 190)}, {1, Rgb::Bytes(70, 96, 136)}});
-                FillAndRim(cv, Rgb::Bytes(40, 56, 84), 5);
+                // A bold stroked chevron rather than the filled head.
+                cairo_new_path(cr);
+                cairo_move_to(cr, 26, 14);
+                cairo_line_to(cr, 70, 50);
+                cairo_line_to(cr, 26, 86);
+                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                cv.Linear(0, 10, 0, 90, {{0, Rgb::Bytes(110, 140, 186)}, {1, Rgb::Bytes(60, 86, 130)}});
+                cairo_set_line_width(cr, 26);
+                cairo_stroke(cr);
             } else {
                 WhiteGlyphRim(cv, 9);
             }
