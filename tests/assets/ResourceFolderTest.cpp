@@ -279,6 +279,23 @@ TEST(ResourceFolder, EveryImageNameOfTheCodeIsPreloadedInEveryClass) {
     EXPECT_TRUE(FolderNames().contains("social.png"));
 }
 
+TEST(ResourceFolder, PreviewsForLookingAtExistForEveryClass) {
+    const std::string dir = std::string(KIV_BINARY_DIR) + "/previews/";
+    for (const char* cls : CLASSES) {
+        SCOPED_TRACE(cls);
+        int boards = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.path().filename().string().starts_with(std::string("preview_") + cls + "_cell"))
+                ++boards;
+        }
+        EXPECT_EQ(boards, 2) << "a board preview per cell size";
+        EXPECT_TRUE(
+            DecodePng(ReadFileBytes(dir + "contact_" + cls + ".png").value_or(std::vector<std::uint8_t>{})));
+        EXPECT_TRUE(
+            DecodePng(ReadFileBytes(dir + "panels_" + cls + ".png").value_or(std::vector<std::uint8_t>{})));
+    }
+}
+
 struct Decoded {
     int channels = 0;
     long rate = 0;
