@@ -163,6 +163,6 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("images: %s %s done in %.1f s\n", mode.c_str(), rc == 0 ? "" : "FAILED", seconds);
+    std::printf("images: %s %s in %.1f s\n", mode.c_str(), rc == 0 ? "done" : "FAILED", seconds);
     return rc;
 }
