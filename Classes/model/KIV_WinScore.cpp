@@ -41,9 +41,7 @@ int WinScore::ToWholeSeconds(double elapsed) {
 }
 
 int WinScore::GetStars(int steps, int solutionLength) {
-    if (steps == solutionLength + StepRating::EXTRA_STEPS) return 1;
-    if (steps == solutionLength + 1) return 2;
-    return StepRating::MAX_STARS;
+    return StepRating::GetStars(steps, solutionLength, true);
 }
 
 int WinScore::Calculate(int grade, int elapsedSec, int stars) {

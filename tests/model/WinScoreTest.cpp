@@ -59,6 +59,7 @@ TEST(WinScoreCalculation, StarsAndWholeSeconds) {
     EXPECT_EQ(WinScore::GetStars(5, 5), 3);
     EXPECT_EQ(WinScore::GetStars(6, 5), 2);
     EXPECT_EQ(WinScore::GetStars(7, 5), 1);
+    EXPECT_EQ(WinScore::GetStars(8, 5), 3);  // beyond the step limit: "otherwise 3"
     EXPECT_EQ(WinScore::ToWholeSeconds(60.9), 60);
     EXPECT_EQ(WinScore::ToWholeSeconds(-3.0), 0);
     EXPECT_EQ(WinScore::ToWholeSeconds(1e12), INT_MAX);
