@@ -1,4 +1,4 @@
-// Millisecond stopwatch on the monotonic clock, for frame times, idle budgets and frame-rate lowering.
+// Millisecond stopwatch on the framework's tick, for frame times, idle budgets and frame-rate lowering.
 // Elapsed times are unsigned 32-bit tick differences, so they stay correct across one wrap of the tick.
 #pragma once
 
@@ -8,8 +8,14 @@
 
 namespace Kiv {
 
-// Monotonic clock in milliseconds, truncated to 32 bits (wraps after about 49.7 days).
+// Milliseconds truncated to 32 bits (wraps after about 49.7 days): the installed tick source, by default the
+// monotonic clock.
 uint32_t _GetCurrentTick();
+
+// A host that owns the time (the engine's clock, a test's manual clock) installs it here; null restores the
+// monotonic clock.
+using TickSource = uint32_t (*)();
+void _SetTickSource(TickSource source);
 
 class PDTimeMeter : public Object {
 public:

@@ -221,6 +221,32 @@ TEST(PDTimeMeterTest, CountsMonotonicMilliseconds) {
     Object::DeleteUnused();
 }
 
+namespace {
+uint32_t fakeTick = 0;
+uint32_t FakeTick() {
+    return fakeTick;
+}
+}  // namespace
+
+TEST(PDTimeMeterTest, InstalledTickSourceDrivesEveryMeterUntilRemoved) {
+    fakeTick = 0xFFFFFFF0u;
+    _SetTickSource(&FakeTick);
+    Ptr<PDTimeMeter> meter = new PDTimeMeter();
+    Ptr<Owner> owner = new Owner(true);
+    Ptr<TimeMeter> running = new TimeMeter(owner);
+    EXPECT_EQ(meter->GetStartTick(), 0xFFFFFFF0u);
+    fakeTick += 1250;
+    EXPECT_EQ(_GetCurrentTick(), fakeTick);
+    EXPECT_DOUBLE_EQ(meter->GetElapsedTime(), 1.25) << "across the wrap, without real time passing";
+    EXPECT_DOUBLE_EQ(running->GetElapsedTime(), 1.25);
+
+    _SetTickSource(nullptr);
+    uint32_t before = _GetCurrentTick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    EXPECT_GE(_GetCurrentTick() - before, 10u) << "null restores the monotonic clock";
+    Object::DeleteUnused();
+}
+
 using TimeMeterTest = FoundationTest;
 
 TEST_F(TimeMeterTest, StopsWhileTheOwnerIsInactive) {
