@@ -44,7 +44,7 @@ public:
     explicit CountingStep(int* counter, double seconds = 0) : counter(counter), seconds(seconds) {}
     void Preload() override {
         ++*counter;
-        if (seconds > 0) Sleep(seconds);
+        if (seconds > 0) AdvanceClock(seconds);
     }
 
 private:
@@ -74,7 +74,7 @@ TEST_F(DeviceLifecycleTest, WithoutWindowInitAppRunsRightAfterTheSetupAndLocksTh
     Launch();
     EXPECT_EQ(controller->log, (std::vector<std::string>{"prepare", "setup", "init", "listener init"}));
     EXPECT_EQ(Device::GetRunningFpsClass(), Device::FPS_CLASS_FULL);
-    EXPECT_NEAR(Device::GetFullFPSLockRemaining(), Device::INIT_LOCK_SECONDS, 0.05);
+    EXPECT_DOUBLE_EQ(Device::GetFullFPSLockRemaining(), Device::INIT_LOCK_SECONDS);
     EXPECT_TRUE(Device::IsPreloadingCompleted());
 }
 
@@ -129,11 +129,11 @@ TEST_F(DeviceLifecycleTest, PauseSavesStopsFramesAndTheFirstFrameAfterResumeGets
     Device::GetDefaultScreen()->WindowAttached(window);
     Device::RegisterListener(new Listener(&controller->log));
     Device::HandleFrame();
-    Sleep(0.02);
+    AdvanceClock(0.02);
     Device::HandleFrame();
     ASSERT_EQ(controller->frameTimes.size(), 2u);
     EXPECT_EQ(controller->frameTimes[0], 0.0);
-    EXPECT_GT(controller->frameTimes[1], 0.0);
+    EXPECT_DOUBLE_EQ(controller->frameTimes[1], 0.02);
 
     site->OnPause();
     EXPECT_FALSE(Device::IsActive());
@@ -143,10 +143,10 @@ TEST_F(DeviceLifecycleTest, PauseSavesStopsFramesAndTheFirstFrameAfterResumeGets
     Device::HandleFrame();
     EXPECT_EQ(controller->frameTimes.size(), 2u);
 
-    Sleep(0.02);
+    AdvanceClock(0.02);
     site->OnResume();
     EXPECT_EQ(Device::GetRunningFpsClass(), Device::FPS_CLASS_FULL);
-    EXPECT_NEAR(Device::GetFullFPSLockRemaining(), Device::RESUME_LOCK_SECONDS, 0.05);
+    EXPECT_DOUBLE_EQ(Device::GetFullFPSLockRemaining(), Device::RESUME_LOCK_SECONDS);
     Device::HandleFrame();
     EXPECT_EQ(controller->frameTimes.back(), 0.0);
     EXPECT_EQ(window->log.back(), "active");

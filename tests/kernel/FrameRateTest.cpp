@@ -18,7 +18,7 @@ protected:
     }
     // One device frame after a quiet stretch longer than the lowering delay.
     void QuietFrame() {
-        Sleep(Device::LOWERING_DELAY + 0.02);
+        AdvanceClock(Device::LOWERING_DELAY + 0.02);
         Device::HandleFrame();
     }
 
@@ -58,7 +58,7 @@ TEST_F(FrameRateTest, QuietStretchLowersToTheHighestClassRequestedMeanwhile) {
 TEST_F(FrameRateTest, RepeatedRequestsOfTheClassInForceKeepIt) {
     Device::RedrawNeeded();
     for (int i = 0; i < 4; ++i) {
-        Sleep(Device::LOWERING_DELAY / 3);
+        AdvanceClock(Device::LOWERING_DELAY / 3);
         Device::RedrawNeeded();
         Device::HandleFrame();
     }
@@ -104,9 +104,12 @@ TEST_F(FrameRateTest, TouchHoldsTheFullClassWhateverIsRequested) {
 TEST_F(FrameRateTest, LockHoldsTheFullRateAndKeepsTheLongerRemainder) {
     Device::LockFullFPS(0.5);
     Device::LockFullFPS(0.1);
-    EXPECT_NEAR(Device::GetFullFPSLockRemaining(), 0.5, 0.02);
+    EXPECT_DOUBLE_EQ(Device::GetFullFPSLockRemaining(), 0.5);
+    AdvanceClock(0.2);
+    Device::LockFullFPS(0.1);
+    EXPECT_DOUBLE_EQ(Device::GetFullFPSLockRemaining(), 0.3);
     Device::LockFullFPS(2.0);
-    EXPECT_NEAR(Device::GetFullFPSLockRemaining(), 2.0, 0.02);
+    EXPECT_DOUBLE_EQ(Device::GetFullFPSLockRemaining(), 2.0);
     QuietFrame();
     EXPECT_EQ(Device::GetRunningFpsClass(), Device::FPS_CLASS_FULL);
 }

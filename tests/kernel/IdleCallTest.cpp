@@ -80,7 +80,7 @@ TEST_F(IdleCallTest, TurnLastsUntilItsBudgetWhenTheCalleeNeverFinishes) {
     Ptr<IdleCall> call = ActivityManager::IdleCall(Callee(), ACTIVITY_PAUSE_WHEN_INACTIVE);
     bool timedOut = false;
     owner->onCall = [&timedOut](Array<Object*>* p) {
-        Sleep(0.005);
+        AdvanceClock(0.005);
         timedOut = static_cast<IdleCallControl*>(p->GetAt(0))->IsTimeout();
     };
     IdleTimer()->Fire();

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "KIV_ActivityManager.h"
@@ -24,6 +26,7 @@
 #include "KIV_Object.h"
 #include "KIV_PDDevice.h"
 #include "KIV_PDScreen.h"
+#include "KIV_PDTimeMeter.h"
 #include "KIV_PDTimer.h"
 #include "KIV_WeakDelegator.h"
 
@@ -159,15 +162,25 @@ public:
     std::vector<std::string> log;
 };
 
-// Real time passes: the framework's tick reads the monotonic clock.
-inline void Sleep(double seconds) {
-    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(seconds * 1e6)));
+// The framework's tick in these tests: it moves only when a test advances it, so every time the kernel
+// measures is exact and no test waits.
+class TestClock {
+public:
+    static uint32_t Tick() { return now; }
+    static inline uint32_t now = 0;
+};
+
+inline void AdvanceClock(double seconds) {
+    TestClock::now += static_cast<uint32_t>(std::llround(seconds * 1000));
 }
 
 // Resets the kernel's static state around every test and empties the deferred-deletion list.
 class KernelTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Close to the wrap, so that every elapsed time also crosses it.
+        TestClock::now = 0xFFFFF000u;
+        Kiv::_SetTickSource(&TestClock::Tick);
         Kiv::Object::DeleteUnused();
         ManualTimer::created.clear();
         Kiv::PDTimer::SetFactory(&ManualTimer::Create);
@@ -182,6 +195,7 @@ protected:
         Kiv::Device::_KivInitClass();
         Kiv::ActivityManager::_KivInitClass();
         Kiv::Object::DeleteUnused();
+        Kiv::_SetTickSource(nullptr);
     }
 
     // Prepares the device on a fake backend with owner as the controller.
