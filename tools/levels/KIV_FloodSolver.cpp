@@ -80,7 +80,6 @@ public:
         for (int c = 0; c < graph.Count(); ++c) {
             adjacency_.push_back(Bits<W>::Load(graph.Adjacency(c)));
             cells_.push_back(graph.CellCount(c));
-            colors_.push_back(graph.Color(c));
             all_.w[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
         }
         for (int k = 0; k < colorCount_; ++k)
@@ -157,8 +156,6 @@ private:
         return unreachableMask == 0 ? NO_COLOR : std::countr_zero(static_cast<unsigned>(unreachableMask));
     }
 
-    int colorCount_;
-    int fixedColor_;  // the colour of cut-off oil, which the last step must match
     // The components next to a set: one table entry per byte of the set, so no bit is visited singly.
     Bits<W> Around(const Bits<W>& set) const {
         Bits<W> next;
@@ -184,32 +181,31 @@ private:
         }
     }
 
-    int bytes_ = 0;
+    int colorCount_;
+    int fixedColor_;  // the colour of cut-off oil, which the last step must match
+    int bytes_ = 0;   // bytes of a component set, each with its 256 entries in byteTable_
     std::vector<Bits<W>> adjacency_;
     std::vector<Bits<W>> byteTable_;
     std::vector<int> cells_;
-    std::vector<int> colors_;
     std::array<Bits<W>, FloodBoard::MAX_COLORS> colorMasks_{};
     Bits<W> all_;
     Bits<W> root_;
     Bits<W> frontier_;
 };
 
-// Plays until the board is won, each step chosen by `better(candidate, best)` among the steps that absorb
-// something; nothing when that play cannot win.
-template <int W, typename Better>
-std::optional<std::vector<int>> PlayOn(const Graph<W>& graph, Better better) {
+// The greedy strategy: always the colour that absorbs the most cells, the lower colour on a tie.
+template <int W>
+std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
     Bits<W> region = graph.Root();
     Bits<W> frontier = graph.RootFrontier();
     std::vector<int> steps;
     int last = NO_COLOR;
     while (region != graph.All()) {
         int best = NO_COLOR;
+        int bestCells = 0;
         for (int k = 0; k < graph.ColorCount(); ++k) {
-            if ((frontier & graph.ColorMask(k)).Any() &&
-                (best == NO_COLOR || better(region, frontier, k, best))) {
-                best = k;
-            }
+            const int cells = graph.CellsOf(frontier & graph.ColorMask(k));
+            if (cells > bestCells) best = k, bestCells = cells;
         }
         if (best == NO_COLOR) return std::nullopt;
         const Bits<W> absorbed = frontier & graph.ColorMask(best);
@@ -219,14 +215,6 @@ std::optional<std::vector<int>> PlayOn(const Graph<W>& graph, Better better) {
     }
     if (!graph.IsGoal(region, last)) return std::nullopt;
     return steps;
-}
-
-// The greedy strategy: the most cells absorbed, the lower colour on a tie.
-template <int W>
-std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
-    return PlayOn(graph, [&](const Bits<W>&, const Bits<W>& frontier, int k, int best) {
-        return graph.CellsOf(frontier & graph.ColorMask(k)) > graph.CellsOf(frontier & graph.ColorMask(best));
-    });
 }
 
 // A* over regions. Nodes wait in buckets by (f, g) and the deepest node of the lowest f goes first; a child
