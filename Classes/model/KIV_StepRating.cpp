@@ -11,12 +11,8 @@ bool StepRating::IsStepAllowed(int steps, int solutionLength) {
 
 int StepRating::GetStars(int steps, int solutionLength, bool won) {
     KIV_ASSERT(solutionLength >= 1);
-    if (won) {
-        if (steps == solutionLength + EXTRA_STEPS) return 1;
-        return steps == solutionLength + 1 ? 2 : MAX_STARS;
-    }
     // Unwon, the step that reaches L already costs the star a win at L would have kept.
-    int over = steps - solutionLength + 1;
+    int over = steps - solutionLength + (won ? 0 : 1);
     if (over <= 0) return MAX_STARS;
     return over >= MAX_STARS ? 0 : MAX_STARS - over;
 }

@@ -1,6 +1,7 @@
 // The step limit and the star rating of a level whose stored solution has L steps. The play screen applies
-// them to the board's step count (which steps it takes, the colour buttons, the header stars, the falling
-// star) and the scoring of a win takes its stars from here.
+// them to the board's step count: which steps it takes, the colour buttons, the header stars, the falling
+// star. The scoring of a win has its own count (WinScore::GetStars); the two agree on every win the step
+// limit lets happen.
 #pragma once
 
 namespace Tintwell {
@@ -14,9 +15,9 @@ public:
     // Whether a new step may be taken at this step count: at most L + 2 steps in all. The colour buttons are
     // shown exactly while this holds.
     static bool IsStepAllowed(int steps, int solutionLength);
-    // The stars still held at this step count: a win earns 1 at L + 2, 2 at L + 1 and 3 at any other count
-    // (the step limit keeps wins within L + 2); an unwon board has lost the third star at L, the second at
-    // L + 1, the first at L + 2. The header shows star i (0 … 2) gold exactly when i is below this number.
+    // The header's gold stars at this step count: a won board keeps 3 within L steps, 2 at L + 1, 1 at
+    // L + 2 and none beyond; an unwon board has lost the third star at L, the second at L + 1, the first at
+    // L + 2. The header shows star i (0 … 2) gold exactly when i is below this number.
     static int GetStars(int steps, int solutionLength, bool won);
     // The header star that falls after a step leaving the board at this count, or −1 when none falls:
     // star 2 at L, star 1 at L + 1, star 0 from L + 2 on.

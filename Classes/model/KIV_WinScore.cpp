@@ -41,7 +41,9 @@ int WinScore::ToWholeSeconds(double elapsed) {
 }
 
 int WinScore::GetStars(int steps, int solutionLength) {
-    return StepRating::GetStars(steps, solutionLength, true);
+    if (steps == solutionLength + StepRating::EXTRA_STEPS) return 1;
+    if (steps == solutionLength + 1) return 2;
+    return StepRating::MAX_STARS;
 }
 
 int WinScore::Calculate(int grade, int elapsedSec, int stars) {

@@ -27,7 +27,8 @@ public:
     // The score of a win with 1 … 3 stars after elapsedSec whole seconds on grade 0 … 2, before the
     // solution-shown rule: a multiple of 5 from 5 up to the grade's full score.
     static int Calculate(int grade, int elapsedSec, int stars);
-    // The stars of a win in steps steps of a level whose solution has solutionLength steps.
+    // The stars of a win in steps steps of a level whose solution has solutionLength steps: 1 at L + 2,
+    // 2 at L + 1, otherwise 3. The step limit keeps wins within L + 2, where this matches the header's stars.
     static int GetStars(int steps, int solutionLength);
     // Whole seconds of a time of play, 0 … the largest int.
     static int ToWholeSeconds(double elapsed);

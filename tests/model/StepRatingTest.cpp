@@ -17,7 +17,7 @@ TEST(StepRatingTest, LimitAndStarsWithFiveStepSolution) {
         int fallingStar;  // the star that falls after an unwon step reaching this count
     } cases[] = {
         {0, true, 3, 3, -1}, {4, true, 3, 3, -1}, {5, true, 2, 3, 2},
-        {6, true, 1, 2, 1},  {7, false, 0, 1, 0}, {8, false, 0, 3, 0},
+        {6, true, 1, 2, 1},  {7, false, 0, 1, 0}, {8, false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StepRating::IsStepAllowed(c.steps, L), c.allowed) << c.steps;

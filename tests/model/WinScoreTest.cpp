@@ -7,6 +7,7 @@
 #include "KIV_Difficulty.h"
 #include "KIV_Library.h"
 #include "KIV_PuzzleSolveInfo.h"
+#include "KIV_StepRating.h"
 #include "KIV_WinScore.h"
 #include "ProgressTestSupport.h"
 
@@ -16,6 +17,7 @@ namespace {
 using Tintwell::Config;
 using Tintwell::Package;
 using Tintwell::PuzzleSolveInfo;
+using Tintwell::StepRating;
 using Tintwell::WinScore;
 
 TEST(DifficultyGrades, NamesAndFactors) {
@@ -59,7 +61,12 @@ TEST(WinScoreCalculation, StarsAndWholeSeconds) {
     EXPECT_EQ(WinScore::GetStars(5, 5), 3);
     EXPECT_EQ(WinScore::GetStars(6, 5), 2);
     EXPECT_EQ(WinScore::GetStars(7, 5), 1);
-    EXPECT_EQ(WinScore::GetStars(8, 5), 3);  // beyond the step limit: "otherwise 3"
+    EXPECT_EQ(WinScore::GetStars(8, 5), 3);  // beyond the step limit, as no step can get there
+    // Every win the step limit allows scores the stars the header shows for it.
+    for (int length : {1, 5, 20}) {
+        for (int steps = 0; steps <= length + StepRating::EXTRA_STEPS; steps++)
+            EXPECT_EQ(WinScore::GetStars(steps, length), StepRating::GetStars(steps, length, true)) << steps;
+    }
     EXPECT_EQ(WinScore::ToWholeSeconds(60.9), 60);
     EXPECT_EQ(WinScore::ToWholeSeconds(-3.0), 0);
     EXPECT_EQ(WinScore::ToWholeSeconds(1e12), INT_MAX);
