@@ -19,7 +19,8 @@ std::optional<FloodBoard> FloodBoard::ParseLine(std::string_view line, std::stri
     const int size = static_cast<int>(line.size());
     const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(size))));
     if (size == 0 || side * side != size || side > MAX_SIDE) {
-        *error = "board line of " + std::to_string(size) + " characters is not a square of side 1 ... 32";
+        *error = "board line of " + std::to_string(size) + " characters is not a square of side 1 ... " +
+                 std::to_string(MAX_SIDE);
         return std::nullopt;
     }
     FloodBoard board;
