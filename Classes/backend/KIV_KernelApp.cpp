@@ -20,6 +20,7 @@
 #include "KIV_SettingsScrambling.h"
 #include "KIV_TextureImpl.h"
 #include "KIV_VorraLayer.h"
+#include "vorra/Clock.h"
 #include "vorra/Engine.h"
 
 namespace Kiv {
@@ -35,6 +36,11 @@ constexpr int PART_SUFFIX_LENGTH = 8;
 
 void ApplyIndents(int left, int top, int right, int bottom) {
     if (kernelApp) kernelApp->SetWindowIndent(left, top, right, bottom);
+}
+
+// The framework's tick follows the engine's clock, which the headless host moves only when told.
+uint32_t EngineTick() {
+    return static_cast<uint32_t>(vorra::TheClock().MonotonicMicros() / 1000u);
 }
 
 // The language follows the device once it exists; English before.
@@ -76,6 +82,8 @@ void KernelApp::CreateEngineObjects() {
 void KernelApp::OnLaunch() {
     if (_launched) return;
     _launched = true;
+    // Before the class initialisers: every meter they start must count on the engine's clock.
+    _SetTickSource(&EngineTick);
     _indentLeft = _indentTop = _indentRight = _indentBottom = 0;
     CreateEngineObjects();
 
@@ -359,6 +367,7 @@ void KernelApp::ReleaseAll() {
     _deviceSite = nullptr;
     _pdDevice = nullptr;
     _controller = nullptr;
+    if (_launched) _SetTickSource(nullptr);
 }
 
 void KernelApp::Terminate() {
