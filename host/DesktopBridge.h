@@ -27,6 +27,7 @@ public:
         bool connected = true;
         bool launchOpener = true;  // false: links are recorded and answered as opened
         std::string newsBase;      // getProp("news-base"); empty: no news is fetched
+        bool nativeTimer = true;   // the host loops wait on events until the next frame is due
     };
 
     explicit DesktopBridge(Settings settings);
@@ -40,9 +41,11 @@ public:
     int measureText(const std::string& text, const std::string& fontPath, int size) override;
     int getDefaultFontSize() override;
     std::string getLanguage() override;
+    bool isNativeTimerSupported() override { return settings_.nativeTimer; }
 
     void SetLanguage(std::string language) { settings_.language = std::move(language); }
     void SetIndents(int top, int bottom);
+    void SetNativeTimer(bool supported) { settings_.nativeTimer = supported; }
     const std::vector<std::string>& OpenedUrls() const { return opened_; }  // the web forms handed out
     bool KeepsScreenOn() const { return keepScreenOn_; }
     int PropQueries() const { return propQueries_; }

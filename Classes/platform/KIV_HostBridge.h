@@ -1,6 +1,6 @@
-// The host bridge: the questions the framework asks the program that hosts it (display density, store,
-// opening links, indents, keeping the screen on, network, text measuring, default font size, language).
-// The desktop host and the test host implement it; the platform API is its only caller.
+// The host bridge: the questions the framework asks the program that hosts it (density, store, links,
+// indents, keeping the screen on, network, text measuring, font size, language, native timer). The desktop
+// host and the test host implement it; the platform API is its only caller.
 #pragma once
 
 #include <string>
@@ -21,6 +21,9 @@ public:
     virtual int measureText(const std::string& text, const std::string& fontPath, int size) = 0;
     virtual int getDefaultFontSize() = 0;   // pixels
     virtual std::string getLanguage() = 0;  // two lower-case letters ("en", "de")
+    // True when the host's loop sleeps until the next frame is due or an event arrives, so a slow frame
+    // rate costs nothing while waiting. A phone's host ticks at its display rate: false.
+    virtual bool isNativeTimerSupported() { return false; }
 
     static void Install(HostBridge* bridge) { current_ = bridge; }  // null removes it
     static HostBridge* Current() { return current_; }

@@ -282,7 +282,8 @@ bool PAPI_IsScreenRotatable() {
 }
 
 bool PAPI_IsNativeTimerSupported() {
-    return false;
+    HostBridge* bridge = HostBridge::Current();
+    return bridge != nullptr && bridge->isNativeTimerSupported();
 }
 
 double PAPI_GetDPI() {

@@ -19,6 +19,7 @@ public:
     int connected = 1;
     int defaultFontSize = 22;
     std::string language = "en";
+    bool nativeTimer = false;
     // measureText answers width = 10 per byte, height = 20 unless a test sets another function.
     int (*measure)(const std::string& text, const std::string& fontPath, int size) = nullptr;
 
@@ -71,6 +72,7 @@ public:
         calls.push_back("getLanguage");
         return language;
     }
+    bool isNativeTimerSupported() override { return nativeTimer; }
 
     int CountCalls(const std::string& call) const {
         int n = 0;

@@ -183,8 +183,26 @@ INSTANTIATE_TEST_SUITE_P(Rates, RateMappingTest,
                                            RateCase{1001, true, 30}, RateCase{1002, true, 30},
                                            RateCase{40, true, 30}, RateCase{1000, true, 1}));
 
-TEST_F(KernelAppTest, FrameTimerFollowsTheRateWithAMinimumTickRate) {
+// The desktop hosts wait for the next frame themselves: a low rate ticks only that often.
+TEST_F(KernelAppTest, FrameTimerFollowsTheRateWhenTheHostWaitsForFrames) {
     ASSERT_TRUE(Launch());
+    PDDeviceImpl* device = kernelApp->GetPDDevice();
+    device->SetFrameTimer(40);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / 40);
+    device->SetFrameTimer(1000);
+    EXPECT_EQ(kernelApp->GetFrameRate(), 1);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
+    device->SetFrameTimer(0);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
+    int frames = Demo()->GetFrames();
+    host->Advance(3.0);
+    EXPECT_EQ(Demo()->GetFrames(), frames);
+}
+
+// A host that ticks at its display rate keeps the minimum tick rate.
+TEST_F(KernelAppTest, FrameTimerKeepsAMinimumTickRateWithoutANativeTimer) {
+    ASSERT_TRUE(Launch());
+    host->Core().Bridge().SetNativeTimer(false);
     PDDeviceImpl* device = kernelApp->GetPDDevice();
     device->SetFrameTimer(40);
     EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / 40);
@@ -198,15 +216,63 @@ TEST_F(KernelAppTest, FrameTimerFollowsTheRateWithAMinimumTickRate) {
     EXPECT_EQ(Demo()->GetFrames(), frames);
 }
 
-TEST_F(KernelAppTest, IdleClassRunsTheDeviceFrameFromTheRunTimer) {
+struct IdleCase {
+    bool nativeTimer;
+    int framesPerSecond;
+};
+
+class IdleClassTest : public BackendTest, public ::testing::WithParamInterface<IdleCase> {};
+
+// The run timer drives the device frame on every engine tick: once a second when the host waits for
+// frames, 15 times a second at the minimum tick rate.
+TEST_P(IdleClassTest, RunsTheDeviceFrameFromTheRunTimer) {
     ASSERT_TRUE(Launch());
+    host->Core().Bridge().SetNativeTimer(GetParam().nativeTimer);
     Device::SetFPS(Device::FPS_CLASS_IDLE, 40, Device::FPS_CLASS_FULL);
     Device::ReconfigureFrameTimer(Device::FPS_CLASS_IDLE);
     ASSERT_TRUE(Device::HasRunTimer());
     int frames = Demo()->GetFrames();
-    host->Advance(1.0);
-    // 15 engine ticks a second; the 0.05 s run timer fires on every one of them.
-    EXPECT_EQ(Demo()->GetFrames() - frames, KernelApp::MIN_TICK_RATE);
+    host->Advance(4.0);
+    EXPECT_EQ(Demo()->GetFrames() - frames, 4 * GetParam().framesPerSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, IdleClassTest,
+                         ::testing::Values(IdleCase{true, 1}, IdleCase{false, KernelApp::MIN_TICK_RATE}));
+
+TEST_F(KernelAppTest, RedrawRequestWhileIdleRaisesTheRateForTheVeryNextTick) {
+    ASSERT_TRUE(Launch());
+    Device::ReconfigureFrameTimer(Device::FPS_CLASS_IDLE);
+    host->Advance(2.5);
+    ASSERT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
+    int frames = Demo()->GetFrames();
+    // What a window does for every touch it handles.
+    Device::RedrawNeeded();
+    EXPECT_EQ(kernelApp->GetFrameRate(), 60);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / 60);
+    host->Advance(1.0 / 60);
+    EXPECT_EQ(Demo()->GetFrames(), frames + 1);
+}
+
+// The launch lock (3 s) and the resume lock (10 s) count on the host's clock, which moves only when told.
+TEST_F(KernelAppTest, LaunchAndResumeLocksExpireAsTheHostClockAdvances) {
+    ASSERT_TRUE(Launch());
+    EXPECT_DOUBLE_EQ(Device::GetFullFPSLockRemaining(), Device::INIT_LOCK_SECONDS);
+    host->Advance(Device::INIT_LOCK_SECONDS - 0.1);
+    EXPECT_NEAR(Device::GetFullFPSLockRemaining(), 0.1, 0.002);
+    EXPECT_EQ(kernelApp->GetFrameRate(), 60);
+    host->Advance(0.2);
+    EXPECT_EQ(Device::GetFullFPSLockRemaining(), 0.0);
+    EXPECT_EQ(Device::GetRunningFpsClass(), Device::FPS_CLASS_IDLE);
+    EXPECT_EQ(kernelApp->GetFrameRate(), 1);
+
+    host->Background();
+    host->Advance(60.0);
+    host->Foreground();
+    EXPECT_DOUBLE_EQ(Device::GetFullFPSLockRemaining(), Device::RESUME_LOCK_SECONDS);
+    host->Advance(Device::RESUME_LOCK_SECONDS - 0.1);
+    EXPECT_EQ(Device::GetRunningFpsClass(), Device::FPS_CLASS_FULL);
+    host->Advance(0.2);
+    EXPECT_EQ(Device::GetRunningFpsClass(), Device::FPS_CLASS_IDLE);
 }
 
 TEST_F(KernelAppTest, SoundGoesToTheEnginePlayerUnderItsShippedFileAndPausesWithTheApplication) {

@@ -57,6 +57,9 @@ TEST(DesktopBridgeTest, StoreIndentsNetworkAndKeepScreenOn) {
     EXPECT_EQ(b.getProp("other"), "");
     EXPECT_EQ(b.getProp("news-base"), "");
     EXPECT_EQ(b.PropQueries(), 3);
+    EXPECT_TRUE(b.isNativeTimerSupported()) << "the host loops wait until the next frame is due";
+    b.SetNativeTimer(false);
+    EXPECT_FALSE(b.isNativeTimerSupported());
     EXPECT_EQ(b.getViewIndents(), 48 | (96 << 16));
     b.SetIndents(0, 0);
     EXPECT_EQ(b.getViewIndents(), 0);

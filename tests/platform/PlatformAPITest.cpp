@@ -56,10 +56,18 @@ TEST_F(PlatformTest, FixedAnswersOfTheAndroidBuild) {
     EXPECT_EQ(PAPI_GetPlatform(), 5);
     EXPECT_EQ(PAPI_GetDisplayOrientation(), 1);
     EXPECT_TRUE(PAPI_IsScreenRotatable());
-    EXPECT_FALSE(PAPI_IsNativeTimerSupported());
     EXPECT_EQ(PAPI_GetDeviceName()->GetString(), "AndroidDev");
     EXPECT_EQ(PAPI_GetFontPathName(Str::Create("Ubuntu-Medium"))->GetString(), "Ubuntu-Medium.ttf");
     EXPECT_EQ(PAPI_GetFontPathName(Str::Empty)->GetString(), ".ttf");
+}
+
+TEST_F(PlatformTest, NativeTimerIsTheHostsAnswerAndNoneWithoutAHost) {
+    EXPECT_FALSE(PAPI_IsNativeTimerSupported()) << "a phone's host ticks at its display rate";
+    bridge.nativeTimer = true;
+    EXPECT_TRUE(PAPI_IsNativeTimerSupported());
+    HostBridge::Install(nullptr);
+    EXPECT_FALSE(PAPI_IsNativeTimerSupported());
+    HostBridge::Install(&bridge);
 }
 
 TEST_F(PlatformTest, DisplayComesFromTheEngine) {
