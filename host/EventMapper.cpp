@@ -26,6 +26,12 @@ void EventMapper::DebugKey(int key) {
     }
 }
 
+// While the window is being set up (a renderer that recreates it hides and shows it again before the first
+// frame), hiding it is no loss of focus. Once it has had focus or shown a frame, it is.
+bool EventMapper::WindowSettled() const {
+    return hadFocus_ || core_.Frames() > 0;
+}
+
 void EventMapper::Handle(const SDL_Event& e) {
     vorra::Engine& engine = vorra::Engine::Get();
     switch (e.type) {
@@ -67,9 +73,16 @@ void EventMapper::Handle(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     SDL_CaptureMouse(SDL_FALSE);
+                    if (!WindowSettled()) {
+                        engine.TouchCancel();
+                        break;
+                    }
                     core_.EnterBackground();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    hadFocus_ = true;
+                    core_.EnterForeground();
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     core_.EnterForeground();

@@ -1,6 +1,7 @@
 // Turns the window's SDL events into the host's calls: the left mouse button into touches (only the pointer
-// that began one), Escape and AC Back into the back key, focus and minimising into background and foreground,
-// closing into the terminate path, a lost renderer into the reload path, and the debug keys.
+// that began one), Escape and AC Back into the back key, focus and minimising into background and foreground
+// (once the window has settled), closing into the terminate path, a lost renderer into the reload path, and
+// the debug keys.
 #pragma once
 
 #include "HostCore.h"
@@ -17,10 +18,12 @@ public:
 
 private:
     void DebugKey(int key);
+    bool WindowSettled() const;
 
     HostCore& core_;
     int touchPointer_ = 0;
     int screenshots_ = 0;
+    bool hadFocus_ = false;
 };
 
 }  // namespace tintwell

@@ -150,6 +150,29 @@ TEST_F(EventMapperTest, FocusLossCancelsTheTouchThenGoesToTheBackgroundOnce) {
     EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "cancelled", "background", "foreground"}));
 }
 
+// What a window system sends at start (a renderer that recreates the window hides and shows it) is no
+// loss of focus; once the window has had focus, losing it is.
+TEST_F(EventMapperTest, HidingBeforeTheFirstFocusOnlyCancelsATouch) {
+    Send({Window(SDL_WINDOWEVENT_SHOWN), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10),
+          Window(SDL_WINDOWEVENT_HIDDEN), Window(SDL_WINDOWEVENT_SHOWN), Window(SDL_WINDOWEVENT_EXPOSED),
+          Window(SDL_WINDOWEVENT_ENTER), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "cancelled"}));
+    EXPECT_FALSE(host.Core().InBackground());
+    Send({Window(SDL_WINDOWEVENT_FOCUS_LOST), Window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_EQ(log, (std::vector<std::string>{"began 10,10", "cancelled", "background", "foreground"}));
+}
+
+// A window the window manager never focuses still pauses when minimised once it has shown a frame.
+TEST_F(EventMapperTest, AfterTheFirstFrameMinimisingGoesToTheBackgroundWithoutFocus) {
+    Send({Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_TRUE(log.empty());
+    host.Advance(1.0 / 60);
+    ASSERT_GT(host.Frames(), 0);
+    Send({Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_HIDDEN),
+          Window(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground"}));
+}
+
 TEST_F(EventMapperTest, EscapeAndAcBackAreTheBackKeyWithoutRepeats) {
     Send({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1), Key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK),
           Key(SDLK_a)});
