@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 
+#include "KIV_Difficulty.h"
 #include "KIV_LevelGenerator.h"
 #include "KIV_Object.h"
 #include "KIV_PackChecker.h"

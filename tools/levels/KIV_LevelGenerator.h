@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "KIV_Difficulty.h"
 #include "KIV_FloodBoard.h"
 #include "KIV_FloodSolver.h"
+#include "KIV_LevelGrade.h"
 #include "KIV_PackPlan.h"
 
 namespace Tintwell {
@@ -18,7 +18,7 @@ namespace Tintwell {
 struct GeneratedLevel {
     FloodBoard board;
     std::vector<int> solution;  // proven optimal under the game rule
-    Difficulty difficulty;
+    LevelGrade difficulty;
 };
 
 class LevelGenerator {

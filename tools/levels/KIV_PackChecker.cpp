@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "KIV_Difficulty.h"
 #include "KIV_GameLayer.h"
 #include "KIV_LevelGenerator.h"
+#include "KIV_LevelGrade.h"
 #include "KIV_LevelSoundness.h"
 
 namespace Tintwell {
@@ -67,7 +67,7 @@ std::vector<std::string> PackChecker::CheckLevel(const PackLevel& level, int ind
     }
     const auto greedy = FloodSolver::Greedy(board, FloodRule::Game);
     if (result.optimal && greedy) {
-        const Difficulty measured{result.upper, static_cast<int>(greedy->size()), board.colorCount};
+        const LevelGrade measured{result.upper, static_cast<int>(greedy->size()), board.colorCount};
         if (measured.Grade() != level.difficulty) fault("stored grade differs from the measured grade");
     }
     if (plan_.IsTutorialPack() && index == 0) {

@@ -2,26 +2,21 @@
 // the optimum and how many colours there are. The generator picks levels by it and the checker verifies it.
 #pragma once
 
-#include <array>
-
 namespace Tintwell {
 
-struct Difficulty {
-    static constexpr int EASY = 0;
-    static constexpr int MEDIUM = 1;
-    static constexpr int HARD = 2;
+struct LevelGrade {
     static constexpr int BASE_COLORS = 4;   // colours that add nothing to the score
     static constexpr int MEDIUM_SCORE = 2;  // lowest score graded Medium
     static constexpr int HARD_SCORE = 4;    // lowest score graded Hard
-    static constexpr std::array<const char*, 3> NAMES = {"Easy", "Medium", "Hard"};
 
     int optimal = 0;  // minimum number of steps
     int greedy = 0;   // steps of the greedy strategy
     int colors = 0;
 
     // (greedy - optimal) + (colours - 4): steps the obvious strategy wastes plus colours to keep apart.
-    int Score() const { return greedy - optimal + colors - BASE_COLORS; }
-    int Grade() const { return Score() >= HARD_SCORE ? HARD : Score() >= MEDIUM_SCORE ? MEDIUM : EASY; }
+    int Score() const;
+    // One of the game's grades Difficulty::EASY, MEDIUM and HARD.
+    int Grade() const;
 };
 
 }  // namespace Tintwell
