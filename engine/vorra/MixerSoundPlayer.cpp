@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,7 +28,7 @@ MixerSoundPlayer::~MixerSoundPlayer() {
 }
 
 int MixerSoundPlayer::ToMixer(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 MixerSoundPlayer::Music* MixerSoundPlayer::LoadMusic(const std::string& file) {
@@ -91,8 +90,8 @@ void MixerSoundPlayer::ResumeMusic() {
 }
 
 void MixerSoundPlayer::SetMusicVolume(float volume) {
-    musicVolume_ = volume;
-    if (device_) Mix_VolumeMusic(ToMixer(volume));
+    musicVolume_ = ClampVolume(volume);
+    if (device_) Mix_VolumeMusic(ToMixer(musicVolume_));
 }
 
 bool MixerSoundPlayer::PreloadEffect(const std::string& file) {
@@ -114,8 +113,8 @@ void MixerSoundPlayer::StopAllEffects() {
 }
 
 void MixerSoundPlayer::SetEffectsVolume(float volume) {
-    effectsVolume_ = volume;
-    if (device_) Mix_Volume(-1, ToMixer(volume));
+    effectsVolume_ = ClampVolume(volume);
+    if (device_) Mix_Volume(-1, ToMixer(effectsVolume_));
 }
 
 void MixerSoundPlayer::End() {

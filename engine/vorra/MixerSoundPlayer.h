@@ -47,7 +47,7 @@ private:
 
     Music* LoadMusic(const std::string& file);
     Mix_Chunk* LoadEffect(const std::string& file);
-    static int ToMixer(float volume);
+    static int ToMixer(float volume);  // a clamped volume → 0…MIX_MAX_VOLUME
 
     const ResourceLoader& loader_;
     bool device_ = false;

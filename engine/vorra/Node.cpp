@@ -112,6 +112,13 @@ Affine Node::LocalTransform() const {
     return toCenter * Affine::RotateDegrees(rotation_) * fromCorner;
 }
 
+Affine Node::ToFrame() const {
+    Affine m = LocalTransform();
+    for (const Node* n = parent_; n != nullptr; n = n->parent_)
+        m = n->LocalTransform() * m;
+    return m;
+}
+
 void Node::DrawContent(DrawList&, const Affine&) {}
 
 void Node::Advance(float) {}

@@ -36,6 +36,7 @@ public:
     float Height() const { return h_; }
     float Rotation() const { return rotation_; }
     Affine LocalTransform() const;  // local box [0,w]×[0,h] → parent's box
+    Affine ToFrame() const;  // local box → frame, through every ancestor (the root's box is the frame's)
 
     // ---- appearance ----
     void SetVisible(bool visible) { visible_ = visible; }  // false hides the whole subtree

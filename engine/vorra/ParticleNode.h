@@ -17,7 +17,7 @@ public:
     void SetImage(TexturePtr texture, float x = 0, float y = 0, float w = 0, float h = 0);
 
     void DrawContent(DrawList& out, const Affine& toFrame) override;
-    void Advance(float dt) override { system_.Update(dt); }
+    void Advance(float dt) override { system_.Update(dt, ToFrame().Apply(0, 0)); }
 
 private:
     ParticleSystem system_;

@@ -52,9 +52,11 @@ void ParticleSystem::Stop() {
     emitCounter_ = 0;
 }
 
-void ParticleSystem::Emit() {
+void ParticleSystem::Emit(SDL_FPoint frameOrigin) {
     const Settings& s = settings_;
     Particle p{};
+    p.originX = frameOrigin.x;
+    p.originY = frameOrigin.y;
     p.x = static_cast<float>(s.sourceX + s.sourceVarX * Random11());
     p.y = -static_cast<float>(s.sourceY + s.sourceVarY * Random11());
     p.life = std::max(0.0f, static_cast<float>(s.life + s.lifeVar * Random11()));
@@ -123,14 +125,14 @@ void ParticleSystem::Step(Particle& p, float dt) const {
     p.spin += p.deltaSpin * dt;
 }
 
-void ParticleSystem::Update(float dt) {
+void ParticleSystem::Update(float dt, SDL_FPoint frameOrigin) {
     const Settings& s = settings_;
     const auto capacity = static_cast<std::size_t>(std::max(0, s.totalParticles));
     if (active_ && s.emissionRate > 0) {
         const double rate = 1.0 / s.emissionRate;
         if (particles_.size() < capacity) emitCounter_ += dt;
         while (particles_.size() < capacity && emitCounter_ > rate) {
-            Emit();
+            Emit(frameOrigin);
             emitCounter_ -= rate;
         }
         elapsed_ += dt;
@@ -144,15 +146,9 @@ void ParticleSystem::Update(float dt) {
 }
 
 void ParticleSystem::Draw(DrawList& out, const Affine& toFrame, Texture* texture, SDL_FRect uv,
-                          std::uint8_t opacity) {
-    const SDL_FPoint origin = toFrame.Apply(0, 0);
-    for (Particle& p : particles_) {
-        if (p.anchored) continue;
-        p.anchored = true;
-        p.originX = origin.x;
-        p.originY = origin.y;
-    }
+                          std::uint8_t opacity) const {
     if (texture == nullptr || opacity == 0) return;
+    const SDL_FPoint origin = toFrame.Apply(0, 0);
     const SDL_FPoint tex[4] = {
         {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
     const Blend blend = settings_.additive ? Blend::Additive : Blend::Normal;

@@ -50,7 +50,6 @@ public:
     struct Particle {
         float x, y;              // y-up, from the layer's top-left
         float originX, originY;  // the layer's frame position at emission (free particles stay put)
-        bool anchored;
         ColorF color, deltaColor;
         float size, deltaSize;
         float spin, deltaSpin;
@@ -64,22 +63,24 @@ public:
     Settings& Config() { return settings_; }
     const Settings& Config() const { return settings_; }
 
-    void Update(float dt);
+    // frameOrigin: where the layer's top-left is in the frame now; new particles remember it.
+    void Update(float dt, SDL_FPoint frameOrigin = SDL_FPoint{0, 0});
     void Reset();  // active again, elapsed 0, every live particle killed
     void Stop();   // no more emission; living particles finish
     bool IsActive() const { return active_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
 
-    // Anchors new free particles at the layer's current frame origin; then quads through the transform.
-    void Draw(DrawList& out, const Affine& toFrame, Texture* texture, SDL_FRect uv, std::uint8_t opacity);
+    // Quads through the transform; free particles are shifted back to where the layer was at their emission.
+    void Draw(DrawList& out, const Affine& toFrame, Texture* texture, SDL_FRect uv,
+              std::uint8_t opacity) const;
 
     static void SetSeedBase(std::uint32_t seed);  // seeds of the systems created afterwards
     static std::uint32_t NextSeed();
 
 private:
     float Random11();  // uniform in [-1, 1]
-    void Emit();
+    void Emit(SDL_FPoint frameOrigin);
     void Step(Particle& p, float dt) const;
 
     Settings settings_;

@@ -1,5 +1,6 @@
 #include "vorra/SoundPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorra {
@@ -13,6 +14,10 @@ std::string WithVolume(const char* call, float volume) {
 }
 
 }  // namespace
+
+float ClampVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0.0f;
+}
 
 bool RecordingSoundPlayer::PreloadMusic(const std::string& file) {
     calls_.push_back("PreloadMusic " + file);
@@ -37,8 +42,8 @@ void RecordingSoundPlayer::ResumeMusic() {
 }
 
 void RecordingSoundPlayer::SetMusicVolume(float volume) {
-    musicVolume_ = volume;
-    calls_.push_back(WithVolume("SetMusicVolume", volume));
+    musicVolume_ = ClampVolume(volume);
+    calls_.push_back(WithVolume("SetMusicVolume", musicVolume_));
 }
 
 bool RecordingSoundPlayer::PreloadEffect(const std::string& file) {
@@ -56,8 +61,8 @@ void RecordingSoundPlayer::StopAllEffects() {
 }
 
 void RecordingSoundPlayer::SetEffectsVolume(float volume) {
-    effectsVolume_ = volume;
-    calls_.push_back(WithVolume("SetEffectsVolume", volume));
+    effectsVolume_ = ClampVolume(volume);
+    calls_.push_back(WithVolume("SetEffectsVolume", effectsVolume_));
 }
 
 void RecordingSoundPlayer::End() {

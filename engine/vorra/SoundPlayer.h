@@ -16,16 +16,19 @@ public:
     virtual void StopMusic() = 0;                                    // the file stays loaded
     virtual void PauseMusic() = 0;
     virtual void ResumeMusic() = 0;
-    virtual void SetMusicVolume(float volume) = 0;  // 0…1
-    virtual float MusicVolume() const = 0;          // the stored value, as set
+    virtual void SetMusicVolume(float volume) = 0;  // clamped to 0…1 (ClampVolume)
+    virtual float MusicVolume() const = 0;          // the stored, clamped value
     virtual bool PreloadEffect(const std::string& file) = 0;
     virtual bool PlayEffect(const std::string& file,
                             bool loop) = 0;  // dropped silently when no channel is free
     virtual void StopAllEffects() = 0;
-    virtual void SetEffectsVolume(float volume) = 0;
+    virtual void SetEffectsVolume(float volume) = 0;  // clamped to 0…1
     virtual float EffectsVolume() const = 0;
     virtual void End() = 0;  // stops and frees everything
 };
+
+// 0…1; below 0 and NaN give 0 (a settings file may hold anything), above 1 gives 1.
+float ClampVolume(float volume);
 
 // Logs every call as text ("PlayMusic bk_menu.ogg loop"), for tests and the headless host.
 class RecordingSoundPlayer : public SoundPlayer {

@@ -117,6 +117,36 @@ TEST_F(ParticleTest, DrawsAdditiveQuadsOnlyWithAnImage) {
     EXPECT_FALSE(IsBlack(At(f, 100, 100)));
 }
 
+// The layer moves after the particles were emitted (and before any frame was drawn): free particles stay
+// where they were emitted, relative ones move with the layer.
+TEST_F(ParticleTest, FreeParticlesStayWhereTheyWereEmittedWhenTheLayerMoves) {
+    struct Case {
+        int positionType;
+        int litX, darkX;
+    };
+    for (const Case c : {Case{ParticleSystem::FREE, 50, 130}, Case{ParticleSystem::RELATIVE, 130, 50}}) {
+        ParticleNode node;
+        LevelWon(node.System(), 800);
+        ParticleSystem::Settings& s = node.System().Config();
+        s.positionType = c.positionType;
+        s.sourceX = 50;
+        s.sourceY = 100;
+        s.speed = 0;
+        Bitmap white(4, 4);
+        for (auto& v : white.rgba)
+            v = 255;
+        node.SetImage(Texture::FromBitmap(std::move(white)));
+        node.SetCenter(100, 100);
+        node.SetSize(200, 200);
+        root.AddChild(&node, 0);
+        Run(0.1);
+        node.SetCenter(180, 100);
+        const Bitmap f = Frame();
+        EXPECT_FALSE(IsBlack(At(f, c.litX, 100))) << c.positionType;
+        EXPECT_TRUE(IsBlack(At(f, c.darkX, 100))) << c.positionType;
+    }
+}
+
 TEST_F(ParticleTest, SameSeedGivesTheSameRun) {
     auto run = [&](std::uint32_t seed) {
         ParticleSystem p(seed);

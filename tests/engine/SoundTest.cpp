@@ -1,10 +1,12 @@
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -85,11 +87,21 @@ TEST_P(MixerTest, OnlyAMissingFileIsAnErrorWithOrWithoutADevice) {
     EXPECT_FALSE(player->PreloadMusic("missing.ogg"));
 }
 
-TEST_P(MixerTest, VolumeGettersReturnTheStoredValue) {
-    player->SetMusicVolume(0.3f);
-    player->SetEffectsVolume(0.7f);
-    EXPECT_EQ(player->MusicVolume(), 0.3f);
-    EXPECT_EQ(player->EffectsVolume(), 0.7f);
+// Set → read back: values inside 0…1 exactly as set, anything else clamped (NaN to 0).
+const std::pair<float, float> VOLUMES[] = {{0.3f, 0.3f}, {0.7f, 0.7f},  {0.0f, 0.0f}, {1.0f, 1.0f},
+                                           {1.5f, 1.0f}, {-0.2f, 0.0f}, {NAN, 0.0f}};
+
+void ExpectClampedVolumes(SoundPlayer& player) {
+    for (const auto& [set, read] : VOLUMES) {
+        player.SetMusicVolume(set);
+        player.SetEffectsVolume(set);
+        EXPECT_EQ(player.MusicVolume(), read) << set;
+        EXPECT_EQ(player.EffectsVolume(), read) << set;
+    }
+}
+
+TEST_P(MixerTest, VolumeGettersReturnTheStoredClampedValue) {
+    ExpectClampedVolumes(*player);
 }
 
 TEST_P(MixerTest, EffectsBeyondTheFreeChannelsAreDroppedSilently) {
@@ -118,6 +130,14 @@ TEST_F(EngineSoundTest, HeadlessEngineRecordsPauseResumeAndVolumes) {
                                                     "SetMusicVolume 0.500", "SetEffectsVolume 0.250",
                                                     "PlayEffect water2.ogg once"}));
     EXPECT_EQ(s.EffectsVolume(), 0.25f);
+}
+
+TEST(RecordingSoundPlayerTest, VolumesAreClampedAsTheMixersAre) {
+    RecordingSoundPlayer r;
+    ExpectClampedVolumes(r);
+    r.ClearCalls();
+    r.SetMusicVolume(2.0f);
+    EXPECT_EQ(r.Calls(), std::vector<std::string>{"SetMusicVolume 1.000"});
 }
 
 }  // namespace
