@@ -2,12 +2,11 @@
 
 #include <cstring>
 
+#include "KIV_PackageManager.h"
+
 namespace Tintwell {
 
 namespace {
-
-// The first level of this pack is the tutorial.
-constexpr const char* TUTORIAL_PACK = "LULA";
 
 constexpr std::array<PackPlan, 10> PLANS = {{
     {"LULA", "pck_lula.dat", 6, 6, 0, 0, 0x4C554C41u},
@@ -25,7 +24,7 @@ constexpr std::array<PackPlan, 10> PLANS = {{
 }  // namespace
 
 bool PackPlan::IsTutorialPack() const {
-    return std::strcmp(name, TUTORIAL_PACK) == 0;
+    return std::strcmp(name, PackageManager::SIMPLEST_PACKAGE) == 0;
 }
 
 const std::array<PackPlan, 10>& PackPlan::All() {

@@ -1,5 +1,6 @@
 // The ten shipped level packs as the level tool makes them: file name, board sizes and difficulty grades of
-// the pack table, the level count and the fixed seed each pack is generated from.
+// the pack table, the level count and the fixed seed each pack is generated from. The game's registry holds
+// the same table but is only built on a device that serves the packs, so a test keeps the two in step.
 #pragma once
 
 #include <array>
