@@ -1,5 +1,6 @@
 #include "KIV_KernelApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -75,6 +76,7 @@ void KernelApp::CreateEngineObjects() {
     _inputLayer->AddChild(_contentNode.get(), 0);
     vorra::Engine& engine = vorra::Engine::Get();
     engine.SetInputDelegate(_inputLayer.get());
+    _frameInterval = LAUNCH_INTERVAL;
     engine.SetAnimationInterval(LAUNCH_INTERVAL);
     engine.RunWithScene(_engineScene.get());
 }
@@ -170,7 +172,8 @@ void KernelApp::ConfigureFrameTimer() {
     _frameTask = 0;
     bool nativeTimer = PAPI_IsNativeTimerSupported();
     if (_frameRate == 0) {
-        engine.SetAnimationInterval(nativeTimer ? 1.0 : 1.0 / MIN_TICK_RATE);
+        _frameInterval = nativeTimer ? 1.0 : 1.0 / MIN_TICK_RATE;
+        UpdateAnimationInterval();
         return;
     }
     int rate = _frameRate;
@@ -180,9 +183,16 @@ void KernelApp::ConfigureFrameTimer() {
         _frameMeter->Restart();
     }
     double interval = 1.0 / rate;
-    engine.SetAnimationInterval(interval);
+    _frameInterval = interval;
+    UpdateAnimationInterval();
     _frameTask = engine.GetScheduler().Schedule([this](float dt) { FrameTickEvent(dt); },
                                                 static_cast<float>(interval));
+}
+
+void KernelApp::UpdateAnimationInterval() {
+    double interval = _frameInterval;
+    if (PDTimerImpl::GetCadenceTimerCount() > 0) interval = std::min(interval, 1.0 / MIN_TICK_RATE);
+    vorra::Engine::Get().SetAnimationInterval(interval);
 }
 
 void KernelApp::HandleFrameTick() {

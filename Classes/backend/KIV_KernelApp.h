@@ -50,6 +50,9 @@ public:
 
     // --- Frames ---
     void ConfigureFrameTimer();
+    // The engine ticks at the frame interval, and at least at the minimum tick rate while a cadence timer
+    // runs: with a native timer a low rate would otherwise slow the idle turns to one a second.
+    void UpdateAnimationInterval();
     void FrameTickEvent(float) { HandleFrameTick(); }
     void HandleFrameTick();
     int GetFrameRate() const { return _frameRate; }
@@ -136,6 +139,7 @@ private:
     Ptr<Array<PDImageResourceEx*>> _compositeResources;
     Ptr<Set<Str*>> _imageListSheets;
     int _frameRate = 0;
+    double _frameInterval = LAUNCH_INTERVAL;
     vorra::TaskId _frameTask = 0;
     bool _launched = false;
     bool _terminated = false;

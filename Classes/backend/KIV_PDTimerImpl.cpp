@@ -1,5 +1,7 @@
 #include "KIV_PDTimerImpl.h"
 
+#include "KIV_KernelApp.h"
+#include "KIV_RunTimerSiteForDevice.h"
 #include "vorra/Engine.h"
 
 namespace Kiv {
@@ -14,12 +16,22 @@ void PDTimerImpl::Start(PDTimerSite* timerSite, double interval) {
     site = timerSite;
     task = vorra::Engine::Get().GetScheduler().Schedule([this](float) { OnTick(); },
                                                         static_cast<float>(interval));
+    cadence = dynamic_cast<RunTimerSiteForDevice*>(timerSite) == nullptr;
+    if (cadence) CountCadenceTimer(1);
 }
 
 void PDTimerImpl::Stop() {
     if (!site) return;
     vorra::Engine::Get().GetScheduler().Unschedule(task);
     site = nullptr;
+    if (!cadence) return;
+    cadence = false;
+    CountCadenceTimer(-1);
+}
+
+void PDTimerImpl::CountCadenceTimer(int change) {
+    cadenceTimers += change;
+    if (kernelApp) kernelApp->UpdateAnimationInterval();
 }
 
 void PDTimerImpl::OnTick() {

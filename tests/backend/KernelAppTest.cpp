@@ -2,14 +2,17 @@
 // resume, the back key and termination, the settings file across launches, indents, touches and
 // orientation.
 #include "BackendTestSupport.h"
+#include "KIV_ActivityManager.h"
 #include "KIV_Audio.h"
 #include "KIV_DemoController.h"
+#include "KIV_IdleCallControl.h"
 #include "KIV_MemoryStorage.h"
 #include "KIV_PDDeviceImpl.h"
 #include "KIV_PDScreenImpl.h"
 #include "KIV_SettingsFile.h"
 #include "KIV_SettingsScrambling.h"
 #include "KIV_TextInputOnFile.h"
+#include "KIV_WeakDelegator.h"
 
 using namespace Kiv;
 
@@ -238,6 +241,34 @@ TEST_P(IdleClassTest, RunsTheDeviceFrameFromTheRunTimer) {
 
 INSTANTIATE_TEST_SUITE_P(Hosts, IdleClassTest,
                          ::testing::Values(IdleCase{true, 1}, IdleCase{false, KernelApp::MIN_TICK_RATE}));
+
+// Idle turns keep the minimum tick rate while the frame rate is low; afterwards the engine ticks once a
+// second again.
+TEST_F(KernelAppTest, IdleCallsKeepTheMinimumTickRateWhileTheFrameRateIsLow) {
+    ASSERT_TRUE(Launch());
+    Device::ReconfigureFrameTimer(Device::FPS_CLASS_IDLE);
+    ASSERT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
+    // Each call uses up its turn's budget, as a long job does.
+    struct Worker : Controller {
+        bool InvokeMethod(int, Array<Object*>* params) override {
+            vorra::ManualClock& clock = static_cast<vorra::ManualClock&>(vorra::TheClock());
+            clock.Advance(static_cast<std::uint64_t>(Device::IDLE_TURN_BUDGET * 1e6));
+            if (++turns == 30) static_cast<IdleCallControl*>(params->GetAt(0))->Done();
+            return true;
+        }
+        int turns = 0;
+    };
+    Ptr<Worker> worker = new Worker();
+    ActivityManager::IdleCall(worker->CreateWeakDelegator(METHOD_APPLICATION_FIRST),
+                              ACTIVITY_PAUSE_WHEN_INACTIVE);
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / KernelApp::MIN_TICK_RATE);
+    host->Advance(1.0);
+    EXPECT_EQ(worker->turns, KernelApp::MIN_TICK_RATE);
+    host->Advance(1.0);
+    EXPECT_EQ(worker->turns, 30);
+    EXPECT_FALSE(Device::HasIdleTimer());
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
+}
 
 TEST_F(KernelAppTest, RedrawRequestWhileIdleRaisesTheRateForTheVeryNextTick) {
     ASSERT_TRUE(Launch());
