@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "KIV_TextTable.h"
 
@@ -193,6 +199,81 @@ TEST_F(ShippedTable, FrenchPutsANoBreakSpaceBeforeDoublePunctuation) {
         for (size_t at = french.find_first_of("!?;"); at != std::string::npos;
              at = french.find_first_of("!?;", at + 1)) {
             EXPECT_TRUE(at >= 2 && french.compare(at - 2, 2, "\xC2\xA0") == 0) << french;
+        }
+    }
+}
+
+// The English words of the game's terms, in any form, and the stems every translation of such a text uses
+// (French, German, Italian, Russian, Spanish): one word for each thing throughout the game. A term with
+// context words applies only to texts that also hold one of those.
+struct Term {
+    std::set<std::string> englishWords;
+    std::set<std::string> contextWords;
+    std::array<std::vector<std::string>, Texts::LANGUAGE_COUNT> stems;
+};
+
+const Term TERMS[] = {
+    {{"step", "steps"},
+     {},
+     {{{"coup", "Coup"},
+       {"Zug", "Züge"},
+       {"mossa", "Mossa", "mosse", "Mosse"},
+       {"Ход", "ход"},
+       {"jugada", "Jugada"}}}},
+    {{"level", "levels"},
+     {},
+     {{{"niveau", "Niveau"},
+       {"Level"},
+       {"livell", "Livell"},
+       {"уровен", "Уровен", "уровн", "Уровн"},
+       {"nivel", "Nivel"}}}},
+    {{"package", "packages"},
+     {},
+     {{{"pack", "Pack"}, {"Paket"}, {"acchett"}, {"набор", "Набор"}, {"aquete"}}}},
+    {{"star", "stars"},
+     {},
+     {{{"étoile", "Étoile"}, {"Stern"}, {"stell", "Stell"}, {"звёзд", "Звёзд"}, {"estrella", "Estrella"}}}},
+    {{"earned", "collected", "get"},
+     {"star", "stars"},
+     {{{"obten"},
+       {"sammel", "gesammelt", "Gesammelt"},
+       {"raccol", "raccogl"},
+       {"собра", "Собра"},
+       {"consegu"}}}},
+};
+
+std::set<std::string> LowerCaseWords(const std::string& text) {
+    std::set<std::string> words;
+    std::string word;
+    for (char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        } else if (!word.empty()) {
+            words.insert(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+TEST_F(ShippedTable, NamesEachThingWithOneWordThroughout) {
+    for (const Term& term : TERMS) {
+        for (const Texts::TextRow& row : table.GetRows()) {
+            std::set<std::string> words = LowerCaseWords(row.source);
+            auto holdsAny = [&](const std::set<std::string>& wanted) {
+                return std::any_of(wanted.begin(), wanted.end(),
+                                   [&](const std::string& word) { return words.count(word) > 0; });
+            };
+            if (!holdsAny(term.englishWords)) continue;
+            if (!term.contextWords.empty() && !holdsAny(term.contextWords)) continue;
+            for (int language = 0; language < Texts::LANGUAGE_COUNT; ++language) {
+                const std::string& translation = row.translations[language];
+                const std::vector<std::string>& stems = term.stems[language];
+                bool found = std::any_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+                    return translation.find(stem) != std::string::npos;
+                });
+                EXPECT_TRUE(found) << Texts::LANGUAGES[language].column << ": " << translation;
+            }
         }
     }
 }
