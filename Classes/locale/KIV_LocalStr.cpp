@@ -15,7 +15,6 @@ uint32_t LocalStr::_lastCheck = 0;
 int LocalStr::_locale = LocalStr::LOCALE_ENGLISH;
 LocalStr::LocaleFunction LocalStr::_localeFunction = nullptr;
 LocalStr::OpenTextFileFunction LocalStr::_openTextFile = nullptr;
-LocalStr::TickFunction LocalStr::_tick = &_GetCurrentTick;
 
 LocalStr::LocalStr(Str* text) : source(text) {}
 
@@ -32,7 +31,7 @@ Str* LocalStr::LoadLocalStr(Str* text) {
 }
 
 Str* LocalStr::LoadLocalStr(Str* key, Str* fallback) {
-    uint32_t now = _tick();
+    uint32_t now = _GetCurrentTick();
     // An unsigned difference stays right when the 32-bit tick wraps.
     if (_table == nullptr || static_cast<uint32_t>(now - _lastCheck) > LANGUAGE_CHECK_INTERVAL_MS) {
         CheckLanguage(now);
@@ -63,10 +62,6 @@ Map<Str*, Str*>* LocalStr::LoadTable(int locale) {
 void LocalStr::SetPlatform(LocaleFunction locale, OpenTextFileFunction openTextFile) {
     _localeFunction = locale;
     _openTextFile = openTextFile;
-}
-
-void LocalStr::SetTickFunction(TickFunction tick) {
-    _tick = tick != nullptr ? tick : &_GetCurrentTick;
 }
 
 const char* LocalStr::GetLanguageFileName(int locale) {

@@ -38,10 +38,7 @@ public:
     // installed the language is English; while no file function is installed no language file opens.
     using LocaleFunction = int (*)();
     using OpenTextFileFunction = CppLineReader* (*)(const char* name);
-    using TickFunction = uint32_t (*)();
     static void SetPlatform(LocaleFunction locale, OpenTextFileFunction openTextFile);
-    // The millisecond clock of the language checks; null restores _GetCurrentTick.
-    static void SetTickFunction(TickFunction tick);
 
     // The resource name of the language file of a locale code, or null for English and unknown codes.
     static const char* GetLanguageFileName(int locale);
@@ -67,7 +64,6 @@ private:
     static int _locale;
     static LocaleFunction _localeFunction;
     static OpenTextFileFunction _openTextFile;
-    static TickFunction _tick;
 };
 
 }  // namespace Kiv

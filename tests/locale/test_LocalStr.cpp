@@ -8,6 +8,7 @@
 #include "KIV_GameTexts.h"
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
+#include "KIV_PDTimeMeter.h"
 #include "KIV_StringTable.h"
 
 namespace {
@@ -57,12 +58,12 @@ protected:
                                {"strings.french", "Cancel\nAnnuler\n"}};
         LocalStr::_ResetState();
         LocalStr::SetPlatform(&FakePlatform::GetLocale, &FakePlatform::OpenTextFile);
-        LocalStr::SetTickFunction(&FakePlatform::Tick);
+        Kiv::_SetTickSource(&FakePlatform::Tick);
     }
     void TearDown() override {
         LocalStr::_ResetState();
         LocalStr::SetPlatform(nullptr, nullptr);
-        LocalStr::SetTickFunction(nullptr);
+        Kiv::_SetTickSource(nullptr);
         Kiv::Object::DeleteUnused();
     }
 
