@@ -19,16 +19,18 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# The shipped font comes from its pinned npm package into a cache outside the work tree (tools/font).
-"$(dirname "$0")/../tools/font/fetch-font.sh"
+# npm fetches the shipped font; Debian's package only when the machine has no npm of its own.
+command -v npm >/dev/null || missing+=(npm)
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "deps: all ${#packages[@]} packages present"
-  exit 0
+else
+  echo "deps: installing ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-echo "deps: installing ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The shipped font comes from its pinned npm package into a cache outside the work tree (tools/font).
+"$(dirname "$0")/../tools/font/fetch-font.sh"
