@@ -203,6 +203,17 @@ TEST_F(ShippedTable, FrenchPutsANoBreakSpaceBeforeDoublePunctuation) {
     }
 }
 
+// A Russian dash never starts a line: a no-break space ties it to the word before.
+TEST_F(ShippedTable, RussianTiesTheDashToTheWordBefore) {
+    const std::string dash = "\u2014";
+    for (const Texts::TextRow& row : table.GetRows()) {
+        const std::string& russian = row.translations[3];
+        for (size_t at = russian.find(dash); at != std::string::npos; at = russian.find(dash, at + 1)) {
+            EXPECT_TRUE(at >= 2 && russian.compare(at - 2, 2, "\xC2\xA0") == 0) << russian;
+        }
+    }
+}
+
 // The English words of the game's terms, in any form, and the stems every translation of such a text uses
 // (French, German, Italian, Russian, Spanish): one word for each thing throughout the game. A term with
 // context words applies only to texts that also hold one of those.
