@@ -1,5 +1,5 @@
 // A frame of the software renderer at 640 × 960: 2 000 sprites from one texture plus 100 rectangle and 100
-// text nodes above them. Reports the time per frame and the draw calls of the frame.
+// text nodes above them. Reports the time per frame, the draw calls and the quads blended directly.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -47,10 +47,10 @@ struct Scene {
         std::uniform_real_distribution<float> x(0, WIDTH), y(0, HEIGHT);
         const vorra::TexturePtr sheet = Sheet(tile);
         const auto t = static_cast<float>(tile);
+        // Every layer on whole pixels, as the layers' pixel alignment gives them.
         for (int i = 0; i < SPRITES; ++i) {
             auto s = std::make_unique<vorra::SpriteNode>();
             s->SetTexture(sheet, static_cast<float>(i % 8) * t, static_cast<float>(i / 8 % 8) * t, t, t);
-            // Whole-pixel corners, as the layers' pixel alignment gives them.
             s->SetCenter(std::floor(x(rng)) + t / 2, std::floor(y(rng)) + t / 2);
             s->SetSize(t, t);
             if (rotated) s->SetRotation(static_cast<float>(i % 360));
@@ -60,7 +60,7 @@ struct Scene {
         for (int i = 0; i < RECTS; ++i) {
             auto r = std::make_unique<vorra::RectNode>();
             r->SetColor(static_cast<std::uint8_t>(i * 2), 80, 160, 160);
-            r->SetCenter(x(rng), y(rng));
+            r->SetCenter(std::floor(x(rng)) + 30, std::floor(y(rng)) + 12);
             r->SetSize(60, 24);
             root.AddChild(r.get(), 1);
             nodes.push_back(std::move(r));
@@ -70,7 +70,7 @@ struct Scene {
             label->SetTexture(
                 vorra::Engine::Get().Text().Render("Level " + std::to_string(i + 1), ".ttf", 22));
             label->SetFit(vorra::SpriteNode::Fit::Natural);
-            label->SetCenter(x(rng), y(rng));
+            label->SetCenter(std::floor(x(rng)) + 50, std::floor(y(rng)) + 15);
             label->SetSize(100, 30);
             root.AddChild(label.get(), 2);
             nodes.push_back(std::move(label));
@@ -97,21 +97,29 @@ void DrawFrame(benchmark::State& state) {
     {
         Scene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
         engine.RunWithScene(&scene.root);
+        engine.SetDirectBlits(state.range(2) != 0);
         engine.Draw();  // uploads the textures once
         for (auto _ : state) {
             engine.Draw();
         }
         state.counters["draw_calls"] = engine.LastDrawCalls();
+        state.counters["direct_blits"] = engine.LastDirectBlits();
         state.counters["nodes"] = static_cast<double>(scene.nodes.size());
     }
     engine.Shutdown();
     vorra::SetClock(nullptr);
 }
 
-// Sprites of 32 px (the quarter tiles of 64-px board cells) and of 16 px, upright and turned.
+// Sprites of 32 px (the quarter tiles of 64-px board cells) and of 16 px, upright and turned; upright quads
+// blended straight into the frame (direct 1) or everything through SDL's blitter (direct 0, the same frame).
 BENCHMARK(DrawFrame)
-    ->ArgNames({"tile", "rotated"})
-    ->ArgsProduct({{32, 16}, {0, 1}})
+    ->ArgNames({"tile", "rotated", "direct"})
+    ->Args({32, 0, 1})
+    ->Args({32, 0, 0})
+    ->Args({16, 0, 1})
+    ->Args({16, 0, 0})
+    ->Args({32, 1, 1})
+    ->Args({16, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The layout measures every word of a text: one measurement of a typical word at a typical size.

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "vorra/Blit.h"
 #include "vorra/Texture.h"
 
 namespace vorra {
 
 namespace {
+
+constexpr float WHOLE_PIXEL_TOLERANCE = 1e-3f;  // float rounding of positions and texel coordinates
 
 SDL_BlendMode ToSdl(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -18,7 +21,30 @@ bool SameRect(const std::optional<SDL_Rect>& x, const std::optional<SDL_Rect>& y
     return !x || (x->x == y->x && x->y == y->y && x->w == y->w && x->h == y->h);
 }
 
+bool Whole(float v, int* out) {
+    const float r = std::round(v);
+    if (std::fabs(v - r) > WHOLE_PIXEL_TOLERANCE || std::fabs(r) > 1e6f) return false;
+    *out = static_cast<int>(r);
+    return true;
+}
+
+// The rectangle when the corners (top-left, top-right, bottom-right, bottom-left) are upright, not mirrored,
+// and on whole units.
+bool UprightWhole(const SDL_FPoint c[4], SDL_Rect* out) {
+    if (c[0].y != c[1].y || c[1].x != c[2].x || c[2].y != c[3].y || c[3].x != c[0].x) return false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (!Whole(c[0].x, &x0) || !Whole(c[0].y, &y0) || !Whole(c[2].x, &x1) || !Whole(c[2].y, &y1))
+        return false;
+    if (x1 <= x0 || y1 <= y0) return false;
+    *out = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 }  // namespace
+
+DrawList::DrawList(SDL_Renderer* renderer, SDL_Surface* direct)
+    : renderer_(renderer),
+      direct_(direct != nullptr && direct->format->format == SDL_PIXELFORMAT_ARGB8888 ? direct : nullptr) {}
 
 Affine Affine::RotateDegrees(float degrees) {
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -39,7 +65,7 @@ void DrawList::SetClip(const std::optional<SDL_Rect>& clip) {
 }
 
 void DrawList::Prepare(Texture* texture, Blend blend) {
-    if (vertices_.empty() || (texture == texture_ && blend == blend_)) {
+    if ((vertices_.empty() && blits_.empty()) || (texture == texture_ && blend == blend_)) {
         texture_ = texture;
         blend_ = blend;
         return;
@@ -56,6 +82,7 @@ SDL_Vertex DrawList::Vertex(SDL_FPoint p, SDL_FPoint uv, Rgba color) const {
 void DrawList::Quad(Texture* texture, Blend blend, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                     Rgba color) {
     Prepare(texture, blend);
+    if (TryBlit(texture, blend, corners, uv, color)) return;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
         vertices_.push_back(Vertex(corners[i], uv[i], color));
@@ -77,23 +104,72 @@ void DrawList::Triangle(Blend blend, const SDL_FPoint points[3], Rgba color) {
     }
 }
 
-void DrawList::Flush() {
-    if (vertices_.empty()) return;
-    SDL_Texture* bound = nullptr;
-    if (texture_ != nullptr) {
-        bound = texture_->Bind(renderer_);
-        if (bound != nullptr) SDL_SetTextureBlendMode(bound, ToSdl(blend_));
-    } else {
+bool DrawList::TryBlit(const Texture* texture, Blend blend, const SDL_FPoint corners[4],
+                       const SDL_FPoint uv[4], Rgba color) {
+    if (direct_ == nullptr || blend != Blend::Normal) return false;
+    Blit blit{SDL_Rect{}, 0, 0, color, indices_.size()};
+    if (!UprightWhole(corners, &blit.dst)) return false;
+    if (texture != nullptr) {
+        const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+        const SDL_FPoint texels[4] = {{uv[0].x * tw, uv[0].y * th},
+                                      {uv[1].x * tw, uv[1].y * th},
+                                      {uv[2].x * tw, uv[2].y * th},
+                                      {uv[3].x * tw, uv[3].y * th}};
+        SDL_Rect src;
+        if (!UprightWhole(texels, &src) || src.w != blit.dst.w || src.h != blit.dst.h) return false;
+        if (src.x < 0 || src.y < 0 || src.x + src.w > texture->Width() || src.y + src.h > texture->Height())
+            return false;
+        blit.srcX = src.x;
+        blit.srcY = src.y;
+    }
+    blits_.push_back(blit);
+    ++directBlits_;
+    return true;
+}
+
+void DrawList::Geometry(std::size_t fromIndex, std::size_t toIndex, SDL_Texture** bound) {
+    if (fromIndex == toIndex) return;
+    if (texture_ != nullptr && *bound == nullptr) {
+        *bound = texture_->Bind(renderer_);
+        if (*bound == nullptr) return;
+        SDL_SetTextureBlendMode(*bound, ToSdl(blend_));
+    }
+    if (texture_ == nullptr) {
         // Untextured geometry uses the draw blend mode, which starts as NONE (translucent would turn opaque).
         SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
     }
-    if (texture_ == nullptr || bound != nullptr) {
-        SDL_RenderGeometry(renderer_, bound, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
-        ++drawCalls_;
+    SDL_RenderGeometry(renderer_, *bound, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data() + fromIndex, static_cast<int>(toIndex - fromIndex));
+}
+
+void DrawList::Run(const Blit& blit) {
+    // The software renderer may still hold queued commands (the clear, earlier geometry) for the surface.
+    SDL_RenderFlush(renderer_);
+    const SDL_Rect frame{0, 0, direct_->w, direct_->h};
+    SDL_Rect clip = frame;
+    if (clip_ && !SDL_IntersectRect(&*clip_, &frame, &clip)) return;
+    if (texture_ == nullptr) {
+        BlendFill(direct_, clip, blit.dst, blit.color);
+        return;
     }
+    BlendTexels(direct_, clip, blit.dst, texture_->Argb(), texture_->Width(), blit.srcX, blit.srcY,
+                blit.color);
+}
+
+void DrawList::Flush() {
+    if (vertices_.empty() && blits_.empty()) return;
+    SDL_Texture* bound = nullptr;
+    std::size_t from = 0;
+    for (const Blit& blit : blits_) {
+        Geometry(from, blit.indexMark, &bound);
+        from = blit.indexMark;
+        Run(blit);
+    }
+    Geometry(from, indices_.size(), &bound);
+    ++drawCalls_;
     vertices_.clear();
     indices_.clear();
+    blits_.clear();
 }
 
 }  // namespace vorra

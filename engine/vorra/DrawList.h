@@ -1,5 +1,7 @@
 // Turns node content into batched SDL_RenderGeometry calls: quads and triangles are appended while the
-// texture, the blend mode and the clip rectangle stay the same; any change flushes one call.
+// texture, the blend mode and the clip rectangle stay the same; any change flushes one call. With a direct
+// target (the headless frame surface), upright unscaled quads on whole pixels are blended straight into it
+// instead, in their place in the batch.
 #pragma once
 
 #include <SDL.h>
@@ -33,7 +35,8 @@ struct Rgba {
 
 class DrawList {
 public:
-    explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // direct: the ARGB8888 surface the software renderer draws into, or null for SDL only.
+    explicit DrawList(SDL_Renderer* renderer, SDL_Surface* direct = nullptr);
     ~DrawList() { Flush(); }
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
@@ -47,19 +50,34 @@ public:
     void SolidQuad(Blend blend, const SDL_FPoint corners[4], Rgba color);
     void Flush();
 
-    int DrawCalls() const { return drawCalls_; }
+    int DrawCalls() const { return drawCalls_; }      // batches flushed, however they were drawn
+    int DirectBlits() const { return directBlits_; }  // quads blended straight into the direct target
 
 private:
+    struct Blit {
+        SDL_Rect dst;
+        int srcX, srcY;  // texels of the batch's texture; unused for a fill
+        Rgba color;
+        std::size_t indexMark;  // indices of the batch queued before this quad
+    };
+
     void Prepare(Texture* texture, Blend blend);
+    bool TryBlit(const Texture* texture, Blend blend, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
+                 Rgba color);
+    void Geometry(std::size_t fromIndex, std::size_t toIndex, SDL_Texture** bound);
+    void Run(const Blit& blit);
     SDL_Vertex Vertex(SDL_FPoint p, SDL_FPoint uv, Rgba color) const;
 
     SDL_Renderer* renderer_;
+    SDL_Surface* direct_;
     Texture* texture_ = nullptr;
     Blend blend_ = Blend::Normal;
     std::optional<SDL_Rect> clip_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Blit> blits_;
     int drawCalls_ = 0;
+    int directBlits_ = 0;
 };
 
 }  // namespace vorra

@@ -177,9 +177,10 @@ void Engine::Draw() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    DrawList list(renderer_);
+    DrawList list(renderer_, directBlits_ ? surface_ : nullptr);
     if (root_ != nullptr) DrawTree(*root_, list);
     drawCalls_ = list.DrawCalls();
+    directBlitCount_ = list.DirectBlits();
 }
 
 void Engine::Present() {

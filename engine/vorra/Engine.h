@@ -85,6 +85,10 @@ public:
     void Draw();  // the scene into the frame
     void Present();
     int LastDrawCalls() const { return drawCalls_; }
+    int LastDirectBlits() const { return directBlitCount_; }
+    // Headless: upright unscaled quads are blended straight into the frame surface, the rest goes through
+    // SDL. Off: everything through SDL (tests compare the two).
+    void SetDirectBlits(bool on) { directBlits_ = on; }
     bool ReadPixels(Bitmap* out);  // the frame as drawn, alpha forced to 255
     bool SaveScreenshot(const std::string& file);
     void ReloadGraphics();  // the renderer lost its textures: every texture uploads again on next use
@@ -113,6 +117,8 @@ private:
     bool touching_ = false;
     int touchPointer_ = 0;
     int drawCalls_ = 0;
+    int directBlitCount_ = 0;
+    bool directBlits_ = true;
 };
 
 }  // namespace vorra

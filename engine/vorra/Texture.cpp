@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <unordered_set>
-#include <vector>
 
 namespace vorra {
 
@@ -44,11 +43,26 @@ void Texture::Write(int x, int y, const Bitmap& src) {
     for (int row = 0; row < src.height; ++row) {
         std::copy_n(src.Pixel(0, row), static_cast<std::size_t>(src.width) * 4, pixels_.Pixel(x, y + row));
     }
+    if (!argb_.empty()) ConvertArgb(x, y, src.width, src.height);
     const bool clean = dirtyX0_ == dirtyX1_;
     dirtyX0_ = clean ? x : std::min(dirtyX0_, x);
     dirtyY0_ = clean ? y : std::min(dirtyY0_, y);
     dirtyX1_ = clean ? x + src.width : std::max(dirtyX1_, x + src.width);
     dirtyY1_ = clean ? y + src.height : std::max(dirtyY1_, y + src.height);
+}
+
+void Texture::ConvertArgb(int x, int y, int w, int h) {
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels_.Pixel(x, y), pixels_.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888,
+                      argb_.data() + static_cast<std::size_t>(y) * pixels_.width + x, pixels_.width * 4);
+}
+
+const std::uint32_t* Texture::Argb() {
+    if (argb_.empty()) {
+        argb_.resize(static_cast<std::size_t>(pixels_.width) * pixels_.height);
+        ConvertArgb(0, 0, pixels_.width, pixels_.height);
+    }
+    return argb_.data();
 }
 
 SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {

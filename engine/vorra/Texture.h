@@ -3,7 +3,9 @@
 // headless.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "vorra/Bitmap.h"
 
@@ -30,6 +32,10 @@ public:
     // Copies src into the pixels at (x, y); nothing when it does not fit.
     void Write(int x, int y, const Bitmap& src);
 
+    // The pixels as ARGB8888 words, row by row: what the headless frame blends from. Made on first use and
+    // kept up to date by Write.
+    const std::uint32_t* Argb();
+
     static void InvalidateAll();  // every living texture; before the renderer goes away
     static std::size_t LiveCount();
 
@@ -37,8 +43,10 @@ private:
     explicit Texture(Bitmap pixels);
 
     void Upload(SDL_Texture* target, int x, int y, int w, int h) const;
+    void ConvertArgb(int x, int y, int w, int h);
 
     Bitmap pixels_;
+    std::vector<std::uint32_t> argb_;  // empty until Argb() is first asked for
     SDL_Renderer* owner_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
     int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // written since the upload; empty when equal
