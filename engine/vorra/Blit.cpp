@@ -86,7 +86,7 @@ const __m128i& AlphaLanes() {
     return lanes;
 }
 
-__m128i Over4(__m128i s, __m128i d) {
+inline __attribute__((always_inline)) __m128i Over4(__m128i s, __m128i d) {
     const __m128i zero = _mm_setzero_si128();
     const auto half = [&](__m128i s16, __m128i d16) {
         const __m128i a = Alpha16(s16);
@@ -100,7 +100,7 @@ __m128i Over4(__m128i s, __m128i d) {
 }
 
 // Over4, with the arithmetic skipped where the four are all opaque or all clear.
-void Store4(__m128i s, std::uint32_t* dst) {
+inline __attribute__((always_inline)) void Store4(__m128i s, std::uint32_t* dst) {
     if (All(AlphaIs(s, 255))) {
         Put(dst, s);
         return;
@@ -135,6 +135,7 @@ void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n) {
             Put(dst + i + 4, s1);
             continue;
         }
+        if (All(AlphaIs(_mm_or_si128(s0, s1), 0))) continue;
         Store4(s0, dst + i);
         Store4(s1, dst + i + 4);
     }
@@ -143,19 +144,51 @@ void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n) {
         dst[i] = Over(src[i], dst[i]);
 }
 
-void BlendModulatedRow(const std::uint32_t* src, int srcStep, std::uint32_t* dst, int n, Rgba m) {
+void BlendModulatedRow(const std::uint32_t* src, std::uint32_t* dst, int n, Rgba m) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i m16 = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
-    const __m128i same = _mm_set1_epi32(static_cast<int>(*src));
     for (; i + 4 <= n; i += 4) {
-        const __m128i s = srcStep == 0 ? same : Load(src + i);
+        const __m128i s = Load(src + i);
         if (All(AlphaIs(s, 0))) continue;
         Put(dst + i, OverModulated4(s, Load(dst + i), m16));
     }
 #endif
     for (; i < n; ++i)
-        dst[i] = OverModulated(src[i * srcStep], dst[i], m);
+        dst[i] = OverModulated(src[i], dst[i], m);
+}
+
+// OverModulated of one colour (white modulation) over a row, its premultiplied part worked out once.
+void FillRow(std::uint32_t argb, std::uint32_t* dst, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(argb)), _mm_setzero_si128());
+    const __m128i a = Alpha16(s16);
+    const __m128i sm = Div255x8(_mm_mullo_epi16(_mm_or_si128(s16, AlphaLanes()), a));
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = Load(dst + i);
+        const __m128i lo = _mm_add_epi16(sm, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), ia)));
+        const __m128i hi = _mm_add_epi16(sm, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), ia)));
+        Put(dst + i, _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = OverModulated(argb, dst[i], Rgba{});
+}
+
+constexpr int PREFETCH_ROWS = 2;  // how far ahead of the row being blended
+
+// Frame rows are far apart, so the hardware prefetcher does not see the next one coming.
+void Prefetch(const std::uint32_t* row, int n) {
+#if defined(__SSE2__)
+    for (int i = 0; i < n; i += 16)
+        _mm_prefetch(reinterpret_cast<const char*>(row + i), _MM_HINT_T0);
+#else
+    (void)row;
+    (void)n;
+#endif
 }
 
 std::uint32_t* Row(SDL_Surface* target, int x, int y) {
@@ -172,13 +205,17 @@ void BlendTexels(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dst,
     if (!SDL_IntersectRect(&dst, &clip, &shown)) return;
     const int sx = srcX + shown.x - dst.x, sy = srcY + shown.y - dst.y;
     const bool white = IsWhite(color);
+    for (int row = 0; row < std::min(PREFETCH_ROWS, shown.h); ++row)
+        Prefetch(Row(target, shown.x, shown.y + row), shown.w);
     for (int row = 0; row < shown.h; ++row) {
         const std::uint32_t* src = texels + static_cast<std::ptrdiff_t>(sy + row) * texelsWidth + sx;
         std::uint32_t* out = Row(target, shown.x, shown.y + row);
+        if (row + PREFETCH_ROWS < shown.h)
+            Prefetch(Row(target, shown.x, shown.y + row + PREFETCH_ROWS), shown.w);
         if (white) {
             BlendRow(src, out, shown.w);
         } else {
-            BlendModulatedRow(src, 1, out, shown.w, color);
+            BlendModulatedRow(src, out, shown.w, color);
         }
     }
 }
@@ -192,7 +229,7 @@ void BlendFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, 
         if (color.a == 255) {
             std::fill_n(out, shown.w, argb);
         } else {
-            BlendModulatedRow(&argb, 0, out, shown.w, Rgba{});
+            FillRow(argb, out, shown.w);
         }
     }
 }
