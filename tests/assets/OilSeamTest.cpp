@@ -3,6 +3,9 @@
 // does inside the tiles next to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "AssetFolder.h"
@@ -124,6 +127,70 @@ TEST(OilSheets, SolidTileIsUniformAndRowsAreSixDistinctColours) {
         for (int i = 0; i < 6; ++i) {
             for (int j = i + 1; j < 6; ++j)
                 EXPECT_GT(Difference(colours[i], colours[j]), 40) << i << " vs " << j;
+        }
+    }
+}
+
+// Linear-light RGB of an sRGB pixel.
+std::array<double, 3> Linear(const Pixel& p) {
+    auto lin = [](std::uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return {lin(p.r), lin(p.g), lin(p.b)};
+}
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+// CIELAB (D65) of a linear-light colour seen through `m` (a dichromat's simulation).
+std::array<double, 3> Lab(const std::array<double, 3>& rgb, const Matrix& m) {
+    std::array<double, 3> c{};
+    for (int i = 0; i < 3; ++i)
+        c[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+    const double x = (0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.9505;
+    const double y = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+    const double z = (0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.089;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+TEST(OilSheets, RowsStayApartUnderColourVisionDeficiencies) {
+    // Full-severity simulations after Machado, Oliveira and Fernandes (2009).
+    struct Vision {
+        const char* name;
+        Matrix m;
+        double minDistance;  // CIELAB distance every pair of oil colours keeps
+    };
+    const Vision visions[] = {
+        {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, 28},
+        {"deuteranopia",
+         {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}},
+         28},
+        {"protanopia",
+         {{{0.152286, 1.052583, -0.204868},
+           {0.114503, 0.786281, 0.099216},
+           {-0.003882, -0.048116, 1.051998}}},
+         28},
+        {"tritanopia",
+         {{{1.255528, -0.076749, -0.178779},
+           {-0.078411, 0.930809, 0.147602},
+           {0.004733, 0.691367, 0.303900}}},
+         24},
+    };
+    for (const Sheet& s : ShippedOilMaps()) {
+        SCOPED_TRACE(s.where);
+        for (const Vision& v : visions) {
+            SCOPED_TRACE(v.name);
+            std::vector<std::array<double, 3>> lab;
+            for (int row = 0; row < 6; ++row)
+                lab.push_back(Lab(Linear(OilTile(s.bitmap, SOLID_COLUMN, row, s.h).At(0, 0)), v.m));
+            for (int i = 0; i < 6; ++i) {
+                for (int j = i + 1; j < 6; ++j) {
+                    const double d =
+                        std::hypot(lab[i][0] - lab[j][0], lab[i][1] - lab[j][1], lab[i][2] - lab[j][2]);
+                    EXPECT_GE(d, v.minDistance) << "colours " << i << " and " << j;
+                }
+            }
         }
     }
 }

@@ -170,14 +170,15 @@ double KeyGlint(double x, double y, double c) {
 }  // namespace
 
 const std::array<Rgb, 6>& OilColours() {
-    // Hues after the Okabe-Ito set (distinct under the common colour-vision deficiencies), made richer.
+    // Hues after the Okabe-Ito set, tuned so that every pair stays apart in lightness or hue also under
+    // simulated deuteranopia, protanopia and tritanopia (the resource checks hold the margins).
     static const std::array<Rgb, 6> colours = {
-        Rgb::Bytes(22, 92, 214),   // blue
-        Rgb::Bytes(224, 66, 24),   // red (vermilion)
-        Rgb::Bytes(10, 158, 96),   // green (bluish)
-        Rgb::Bytes(250, 210, 40),  // yellow
-        Rgb::Bytes(80, 196, 240),  // cyan (sky)
-        Rgb::Bytes(206, 78, 170),  // magenta (reddish purple)
+        Rgb::Bytes(44, 72, 206),   // blue
+        Rgb::Bytes(228, 80, 20),   // red (vermilion)
+        Rgb::Bytes(4, 138, 94),    // green (bluish)
+        Rgb::Bytes(250, 224, 70),  // yellow
+        Rgb::Bytes(62, 188, 250),  // cyan (sky)
+        Rgb::Bytes(186, 70, 158),  // magenta (reddish purple)
     };
     return colours;
 }
