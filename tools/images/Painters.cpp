@@ -803,31 +803,42 @@ Bitmap PaintCard(int w, int h, Card card) {
         cairo_stroke(cr);
     }
     if (atlantis) {
-        // A wave line and shells inside the 9% edges; the centre stays plain.
-        const double band = border * 0.55;
-        cairo_new_path(cr);
-        const int waves = 10;
-        for (int i = 0; i <= waves * 8; ++i) {
-            const double t = static_cast<double>(i) / (waves * 8);
-            const double x = border * 0.6 + t * (w - border * 1.2);
-            const double y = band + std::sin(t * waves * 2 * M_PI) * border * 0.18;
-            if (i == 0) {
-                cairo_move_to(cr, x, y);
-            } else {
-                cairo_line_to(cr, x, y);
-            }
-        }
-        cv.Solid(Rgb::Bytes(255, 255, 255), 0.8);
-        cairo_set_line_width(cr, std::max(1.0, border * 0.14));
-        cairo_stroke(cr);
-        for (auto [x, y] :
-             {std::pair{border * 0.55, h - border * 0.55}, {w - border * 0.55, h - border * 0.55}}) {
+        // Wave lines in the top and bottom 9% bands (rows under a header hide the top one) and a shell in
+        // each bottom corner, kept inside the rounded outline since corners are drawn at pixel size.
+        for (double band : {border * 0.5, h - lw * 1.8 - border * 0.5}) {
             cairo_new_path(cr);
-            cairo_move_to(cr, x, y + border * 0.3);
-            cairo_arc(cr, x, y + border * 0.3, border * 0.4, 1.1 * M_PI, 1.9 * M_PI);
+            const int waves = 10;
+            for (int i = 0; i <= waves * 8; ++i) {
+                const double t = static_cast<double>(i) / (waves * 8);
+                const double x = border * 1.2 + t * (w - border * 2.4);
+                const double y = band + std::sin(t * waves * 2 * M_PI) * border * 0.16;
+                if (i == 0) {
+                    cairo_move_to(cr, x, y);
+                } else {
+                    cairo_line_to(cr, x, y);
+                }
+            }
+            cv.Solid(Rgb::Bytes(255, 255, 255), 0.8);
+            cairo_set_line_width(cr, std::max(1.0, border * 0.13));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+        const double shellY = h - lw * 1.8 - border * 0.3;
+        for (double x : {border * 0.66, w - border * 0.66}) {
+            const double radius = border * 0.4;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, shellY);
+            cairo_arc(cr, x, shellY, radius, 1.12 * M_PI, 1.88 * M_PI);
             cairo_close_path(cr);
             cv.Solid(Rgb::Bytes(255, 226, 210));
-            FillAndRim(cv, Rgb::Bytes(170, 100, 90), std::max(0.8, border * 0.06));
+            FillAndRim(cv, Rgb::Bytes(170, 100, 90), std::max(0.8, border * 0.05));
+            for (double a : {1.3 * M_PI, 1.5 * M_PI, 1.7 * M_PI}) {
+                cairo_move_to(cr, x, shellY);
+                cairo_line_to(cr, x + std::cos(a) * radius * 0.85, shellY + std::sin(a) * radius * 0.85);
+            }
+            cv.Solid(Rgb::Bytes(170, 100, 90), 0.7);
+            cairo_set_line_width(cr, std::max(0.6, border * 0.035));
+            cairo_stroke(cr);
         }
     }
     return Finish(cv);
