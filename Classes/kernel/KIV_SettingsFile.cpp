@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 
 #include "KIV_AtomicTextOutputOnFile.h"
 #include "KIV_TextInputOnFile.h"
@@ -39,6 +42,35 @@ bool SettingsFile::MakeDirectories(const std::string& directory) {
     return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The atomic output's temporary name: the target's name, "." and the six letters or digits of mkstemp.
+static bool IsTemporaryOf(const std::string& name, const std::string& target) {
+    constexpr size_t RANDOM_LENGTH = 6;
+    if (name.size() != target.size() + 1 + RANDOM_LENGTH || name.compare(0, target.size(), target) != 0)
+        return false;
+    if (name[target.size()] != '.') return false;
+    for (size_t i = target.size() + 1; i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
+void SettingsFile::RemoveStaleTemporaries() const {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string main = file.filename().string();
+    const std::string backup = main + BACKUP_SUFFIX;
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!IsTemporaryOf(name, main) && !IsTemporaryOf(name, backup)) continue;
+        struct stat info {};
+        if (lstat(entry->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (std::time(nullptr) - info.st_mtime < STALE_TEMPORARY_SECONDS) continue;
+        if (unlink(entry->path().c_str()) == 0) Log("removed " + name + ", left by an interrupted save");
+    }
+}
+
 bool SettingsFile::LoadFrom(const std::string& file, MemoryStorage* storage) {
     Ptr<TextInputOnFile> input = TextInputOnFile::OpenFile(file.c_str());
     if (!input) return false;
@@ -62,6 +94,7 @@ std::string SettingsFile::MoveAside(const std::string& file) {
 
 SettingsFile::LoadResult SettingsFile::Load(MemoryStorage* storage) {
     if (!usable) return LoadResult::Missing;
+    RemoveStaleTemporaries();
     bool mainExists = Exists(path);
     if (mainExists && LoadFrom(path, storage)) return LoadResult::Loaded;
     if (mainExists) Log(path + " does not load; moved aside to " + MoveAside(path));

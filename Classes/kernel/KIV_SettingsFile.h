@@ -16,6 +16,9 @@ public:
     static constexpr const char* FILE_NAME = "settings2.dat";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
     static constexpr const char* DAMAGED_SUFFIX = ".damaged-";
+    // A temporary file of a save that was killed before its rename, untouched this long, is no save in
+    // progress (a save takes milliseconds), so launch removes it.
+    static constexpr int STALE_TEMPORARY_SECONDS = 60;
 
     // What Load found.
     enum class LoadResult { Missing, Loaded, LoadedBackup, Damaged };
@@ -28,8 +31,8 @@ public:
     const std::string& GetPath() const { return path; }
     std::string GetBackupPath() const { return path + BACKUP_SUFFIX; }
 
-    // Fills storage from the file, else from the backup; damaged files are moved aside. storage stays empty
-    // when nothing loads.
+    // Fills storage from the file, else from the backup; damaged files are moved aside and stale temporary
+    // files of killed saves removed. storage stays empty when nothing loads.
     LoadResult Load(MemoryStorage* storage);
     // Writes storage; on failure the previous file stays and false is answered (and logged).
     bool Save(MemoryStorage* storage);
@@ -40,6 +43,8 @@ public:
 private:
     static bool LoadFrom(const std::string& file, MemoryStorage* storage);
     static bool CopyFile(const std::string& from, const std::string& to);
+    // Removes the stale temporary files of this file's and its backup's atomic saves.
+    void RemoveStaleTemporaries() const;
     // Renames file to the first free "<file>.damaged-N"; answers the new name, empty on failure.
     static std::string MoveAside(const std::string& file);
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -145,6 +146,39 @@ TEST_F(SettingsFileTest, UnusableDirectoryRunsWithoutSaving) {
     Ptr<MemoryStorage> loaded = new MemoryStorage();
     EXPECT_EQ(file->Load(loaded), SettingsFile::LoadResult::Missing);
     EXPECT_FALSE(file->Save(Ptr<MemoryStorage>(Tree(1))));
+}
+
+TEST_F(SettingsFileTest, LoadRemovesOnlyStaleTemporariesOfKilledSaves) {
+    Ptr<SettingsFile> file = new SettingsFile(dir.string());
+    ASSERT_TRUE(file->Save(Ptr<MemoryStorage>(Tree(1))));
+    ASSERT_TRUE(file->Save(Ptr<MemoryStorage>(Tree(2))));
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"settings2.dat.Ab3xYz", true, true},         {"settings2.dat.bak.Q1w2E3", true, true},
+        {"settings2.dat.Zz9Zz9", false, false},       {"settings2.dat.damaged-1", true, false},
+        {"settings2.dat.abc", true, false},           {"settings2.dat.Ab3xY-", true, false},
+        {"settings2.dat.Ab3xYz7", true, false},       {"other.dat.Ab3xYz", true, false},
+        {"settings2.dat.bak.damaged-2", true, false},
+    };
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& c : cases) {
+        Write(dir / c.name, "partial");
+        if (c.old) fs::last_write_time(dir / c.name, hourAgo);
+    }
+    fs::create_directory(dir / "settings2.dat.Dir123");
+    fs::last_write_time(dir / "settings2.dat.Dir123", hourAgo);
+    fs::last_write_time(dir / "settings2.dat.bak", hourAgo);
+
+    Ptr<MemoryStorage> loaded = new MemoryStorage();
+    EXPECT_EQ(file->Load(loaded), SettingsFile::LoadResult::Loaded);
+    EXPECT_EQ(GenerationOf(loaded), 2);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / "settings2.dat.Dir123"));
+    EXPECT_TRUE(fs::exists(dir / "settings2.dat.bak"));
 }
 
 TEST_F(SettingsFileTest, KilledWriterAlwaysLeavesTheOldOrTheNewTree) {
