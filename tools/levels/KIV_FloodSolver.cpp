@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include "KIV_ComponentGraph.h"
@@ -126,7 +127,8 @@ public:
     // all of its components touch the region; when no colour can be finished, one colour-blind step absorbs
     // the whole frontier. Finishing a colour early is never worse in the relaxed game, so the count is its
     // optimum and a lower bound of the real one.
-    int Estimate(const Bits<W>& region, Bits<W> frontier) const {
+    // The count stops at `cap`: a child whose estimate reaches it is dropped, whatever the exact value.
+    int Estimate(const Bits<W>& region, Bits<W> frontier, int cap = std::numeric_limits<int>::max()) const {
         Bits<W> outside = all_.Without(region | frontier);
         int open = 0;
         for (int k = 0; k < colorCount_; ++k) {
@@ -135,7 +137,7 @@ public:
         const int steps = std::popcount(static_cast<unsigned>(open));
         int blind = 0;
         // Once nothing lies beyond the frontier every open colour can be finished, each in its counted step.
-        while (open != 0 && outside.Any()) {
+        while (open != 0 && outside.Any() && steps + blind < cap) {
             bool finished = false;
             for (int k = 0; k < colorCount_; ++k) {
                 if ((open >> k & 1) == 0 || (ColorMask(k) & outside).Any()) continue;
@@ -158,12 +160,18 @@ private:
 
     // The components next to a set: one table entry per byte of the set, so no bit is visited singly.
     Bits<W> Around(const Bits<W>& set) const {
-        Bits<W> next;
-        for (int i = 0; i < bytes_; ++i) {
-            const unsigned byte = static_cast<unsigned>(set.w[i / 8] >> (8 * (i % 8))) & 0xFF;
-            next = next | byteTable_[static_cast<std::size_t>(i * 256) + byte];
+        Bits<W> even;
+        Bits<W> odd;
+        int i = 0;
+        for (; i + 1 < bytes_; i += 2) {
+            const std::uint64_t word = set.w[i / 8] >> (8 * (i % 8));
+            even = even | byteTable_[static_cast<std::size_t>(i * 256) + (word & 0xFF)];
+            odd = odd | byteTable_[static_cast<std::size_t>((i + 1) * 256) + (word >> 8 & 0xFF)];
         }
-        return next;
+        if (i < bytes_)
+            even =
+                even | byteTable_[static_cast<std::size_t>(i * 256) + (set.w[i / 8] >> (8 * (i % 8)) & 0xFF)];
+        return even | odd;
     }
 
     void BuildByteTable() {
@@ -218,7 +226,9 @@ std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
 }
 
 // A* over regions. Nodes wait in buckets by (f, g) and the deepest node of the lowest f goes first; a child
-// is estimated when it is made and only kept while its f can beat the best solution known.
+// is estimated when it is made and only kept while its f can beat the best solution known. A child above the
+// f being searched waits as its parent and step alone and is stored only when its bucket's turn comes: most
+// children of the last f below the optimum are never needed, and storing them cost a fifth of the time.
 template <int W>
 class Search {
 public:
@@ -233,6 +243,7 @@ public:
         const int rootEstimate = graph_.Estimate(graph_.Root(), graph_.RootFrontier());
         Push(Insert(Node{graph_.Root(), graph_.RootFrontier(), 0, 0, static_cast<std::uint16_t>(rootEstimate),
                          NO_MOVE, false, 0}));
+        layer_ = rootEstimate;
         const int lower = Loop(rootEstimate);
         SolveResult result;
         result.solvable = greedy.has_value() || !best_.empty() || lower < bound_;
@@ -267,30 +278,38 @@ private:
         return n;
     }
 
-    std::vector<std::uint32_t>& Bucket(int f, int g) {
-        return buckets_[static_cast<std::size_t>(f * stride_ + g)];
-    }
+    // A stored node (move NO_MOVE), or the child of stored node `node` by step `move`, not yet stored.
+    struct Entry {
+        std::uint32_t node;
+        std::uint8_t move;
+        bool forced;
+    };
+
+    std::vector<Entry>& Bucket(int f, int g) { return buckets_[static_cast<std::size_t>(f * stride_ + g)]; }
+    // Never below the f being searched, whose earlier buckets are done with.
     void Push(std::uint32_t index) {
         const Node& node = nodes_[index];
-        Bucket(node.g + node.h, node.g).push_back(index);
+        Bucket(std::max(node.g + node.h, layer_), node.g).push_back(Entry{index, NO_MOVE, false});
     }
 
     // Answers the lowest f not yet exhausted: the minimum when the buckets run dry, a lower bound on a limit.
     int Loop(int f) {
         const auto start = std::chrono::steady_clock::now();
-        const std::size_t maxNodes = limits_.memoryBytes / (sizeof(Node) + 4 * sizeof(std::uint32_t));
         for (; f < bound_; ++f) {
+            layer_ = f;
             for (int g = f; g >= 0 && f < bound_;) {
                 auto& bucket = Bucket(f, g);
                 if (bucket.empty()) {
                     --g;
                     continue;
                 }
-                const std::uint32_t index = bucket.back();
+                const Entry entry = bucket.back();
                 bucket.pop_back();
+                const std::uint32_t index = entry.move == NO_MOVE ? entry.node : Store(entry, f, g);
+                if (index == NONE) continue;
                 Node& node = nodes_[index];
                 if (node.g != g || node.expanded) continue;  // re-filed under a shorter path
-                if ((expanded_ & 255) == 0 && OverLimit(start, maxNodes)) return f;
+                if ((expanded_ & 255) == 0 && OverLimit(start)) return f;
                 Expand(index);
                 g = std::min(g + 1, f);
             }
@@ -298,9 +317,11 @@ private:
         return bound_;
     }
 
-    bool OverLimit(std::chrono::steady_clock::time_point start, std::size_t maxNodes) const {
+    bool OverLimit(std::chrono::steady_clock::time_point start) const {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        return nodes_.size() >= maxNodes || spent.count() > limits_.seconds;
+        const std::size_t bytes =
+            nodes_.size() * (sizeof(Node) + 4 * sizeof(std::uint32_t)) + waiting_ * sizeof(Entry);
+        return bytes >= limits_.memoryBytes || spent.count() > limits_.seconds;
     }
 
     void Expand(std::uint32_t index) {
@@ -355,24 +376,58 @@ private:
         // A step that brings nothing new within reach and leaves some of its colour behind is never needed:
         // the later step of that colour, which must come, absorbs the same components.
         if (!added.Any() && graph_.ColorMask(k).Without(region).Any()) return;
+        if (found != NONE) {
+            Refile(found, parent, k, FreshOf(added, forced), g);
+            return;
+        }
+        // The estimate never grows along a step, so the parent's caps the child's without changing it.
+        const int h = graph_.Estimate(region, frontier, std::min(bound_ - g, static_cast<int>(node.h)));
+        if (g + h >= bound_) return;
+        if (g + h > layer_) {
+            Bucket(g + h, g).push_back(Entry{parent, static_cast<std::uint8_t>(k), forced});
+            ++waiting_;
+            return;
+        }
+        Push(Insert(Node{region, frontier, parent, static_cast<std::uint16_t>(g),
+                         static_cast<std::uint16_t>(h), static_cast<std::uint8_t>(k), false,
+                         FreshOf(added, forced)}));
+    }
+
+    // Stores a waiting child of depth g, unless its region was stored meanwhile by a path as short or its
+    // parent was reached by a shorter path since, which makes the child again.
+    std::uint32_t Store(const Entry& entry, int f, int g) {
+        --waiting_;
+        const Node& node = nodes_[entry.node];
+        if (node.g + 1 != g) return NONE;
+        const int h = f - g;
+        const Bits<W> absorbed = node.frontier & graph_.ColorMask(entry.move);
+        const Bits<W> region = node.region | absorbed;
+        const std::uint32_t found = Find(region);
+        if (found != NONE && nodes_[found].g <= g) return NONE;
+        const Bits<W> frontier = graph_.Grow(node.region, node.frontier, absorbed);
+        const std::uint8_t fresh = FreshOf(frontier.Without(node.frontier), entry.forced);
+        if (found != NONE) return Refile(found, entry.node, entry.move, fresh, g), NONE;
+        return Insert(Node{region, frontier, entry.node, static_cast<std::uint16_t>(g),
+                           static_cast<std::uint16_t>(h), entry.move, false, fresh});
+    }
+
+    std::uint8_t FreshOf(const Bits<W>& added, bool forced) const {
         std::uint8_t fresh = forced ? ALL_COLORS : 0;
         for (int c = 0; c < graph_.ColorCount(); ++c) {
             if ((added & graph_.ColorMask(c)).Any()) fresh |= static_cast<std::uint8_t>(1 << c);
         }
-        if (found != NONE) {
-            Node& old = nodes_[found];
-            old.g = static_cast<std::uint16_t>(g);
-            old.parent = parent;
-            old.move = static_cast<std::uint8_t>(k);
-            old.fresh = fresh;
-            old.expanded = false;
-            Push(found);
-            return;
-        }
-        const int h = graph_.Estimate(region, frontier);
-        if (g + h >= bound_) return;
-        Push(Insert(Node{region, frontier, parent, static_cast<std::uint16_t>(g),
-                         static_cast<std::uint16_t>(h), static_cast<std::uint8_t>(k), false, fresh}));
+        return fresh;
+    }
+
+    // A stored region reached by a shorter path: it takes the new path and waits for its turn again.
+    void Refile(std::uint32_t found, std::uint32_t parent, int k, std::uint8_t fresh, int g) {
+        Node& old = nodes_[found];
+        old.g = static_cast<std::uint16_t>(g);
+        old.parent = parent;
+        old.move = static_cast<std::uint8_t>(k);
+        old.fresh = fresh;
+        old.expanded = false;
+        Push(found);
     }
 
     // The path is walked rather than indexed by g: a node re-reached by a shorter path keeps older children.
@@ -439,10 +494,12 @@ private:
     const SolveLimits& limits_;
     std::vector<Node> nodes_;
     std::vector<std::uint64_t> slots_;
-    std::vector<std::vector<std::uint32_t>> buckets_;
+    std::vector<std::vector<Entry>> buckets_;
     std::vector<int> best_;
-    int bound_ = 0;   // length of the best solution known; only shorter ones are searched
-    int stride_ = 0;  // buckets per f, fixed when the search starts
+    int bound_ = 0;            // length of the best solution known; only shorter ones are searched
+    int stride_ = 0;           // buckets per f, fixed when the search starts
+    int layer_ = 0;            // the f being searched
+    std::size_t waiting_ = 0;  // children waiting in the buckets unstored
     std::size_t expanded_ = 0;
 };
 
