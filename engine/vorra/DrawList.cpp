@@ -10,7 +10,10 @@ namespace vorra {
 
 namespace {
 
-constexpr float WHOLE_PIXEL_TOLERANCE = 1e-3f;  // float rounding of positions and texel coordinates
+// Texel coordinates come back from normalised UVs with float rounding (99.99999 for 100). Frame positions
+// must be exact: SDL truncates them, so a near miss would land a pixel away from where SDL draws it.
+constexpr float TEXEL_TOLERANCE = 1e-3f;
+constexpr float MAX_WHOLE = 1e6f;  // far beyond any frame, and still an int
 
 SDL_BlendMode ToSdl(Blend blend) {
     return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -21,19 +24,20 @@ bool SameRect(const std::optional<SDL_Rect>& x, const std::optional<SDL_Rect>& y
     return !x || (x->x == y->x && x->y == y->y && x->w == y->w && x->h == y->h);
 }
 
-bool Whole(float v, int* out) {
+bool Whole(float v, float tolerance, int* out) {
     const float r = std::round(v);
-    if (std::fabs(v - r) > WHOLE_PIXEL_TOLERANCE || std::fabs(r) > 1e6f) return false;
+    if (!(std::fabs(v - r) <= tolerance && std::fabs(r) <= MAX_WHOLE)) return false;  // NaN too
     *out = static_cast<int>(r);
     return true;
 }
 
 // The rectangle when the corners (top-left, top-right, bottom-right, bottom-left) are upright, not mirrored,
 // and on whole units.
-bool UprightWhole(const SDL_FPoint c[4], SDL_Rect* out) {
+bool UprightWhole(const SDL_FPoint c[4], float tolerance, SDL_Rect* out) {
     if (c[0].y != c[1].y || c[1].x != c[2].x || c[2].y != c[3].y || c[3].x != c[0].x) return false;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (!Whole(c[0].x, &x0) || !Whole(c[0].y, &y0) || !Whole(c[2].x, &x1) || !Whole(c[2].y, &y1))
+    if (!Whole(c[0].x, tolerance, &x0) || !Whole(c[0].y, tolerance, &y0) || !Whole(c[2].x, tolerance, &x1) ||
+        !Whole(c[2].y, tolerance, &y1))
         return false;
     if (x1 <= x0 || y1 <= y0) return false;
     *out = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
@@ -108,7 +112,7 @@ bool DrawList::TryBlit(const Texture* texture, Blend blend, const SDL_FPoint cor
                        const SDL_FPoint uv[4], Rgba color) {
     if (direct_ == nullptr || blend != Blend::Normal) return false;
     Blit blit{SDL_Rect{}, 0, 0, color, indices_.size()};
-    if (!UprightWhole(corners, &blit.dst)) return false;
+    if (!UprightWhole(corners, 0, &blit.dst)) return false;
     if (texture != nullptr) {
         const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
         const SDL_FPoint texels[4] = {{uv[0].x * tw, uv[0].y * th},
@@ -116,7 +120,8 @@ bool DrawList::TryBlit(const Texture* texture, Blend blend, const SDL_FPoint cor
                                       {uv[2].x * tw, uv[2].y * th},
                                       {uv[3].x * tw, uv[3].y * th}};
         SDL_Rect src;
-        if (!UprightWhole(texels, &src) || src.w != blit.dst.w || src.h != blit.dst.h) return false;
+        if (!UprightWhole(texels, TEXEL_TOLERANCE, &src) || src.w != blit.dst.w || src.h != blit.dst.h)
+            return false;
         if (src.x < 0 || src.y < 0 || src.x + src.w > texture->Width() || src.y + src.h > texture->Height())
             return false;
         blit.srcX = src.x;
