@@ -1,27 +1,8 @@
 #include "HeadlessHost.h"
 
-#include <charconv>
 #include <cmath>
-#include <sstream>
 
 namespace tintwell {
-
-namespace {
-
-bool ToFloat(const std::string& s, float* out) {
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(*out);
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
-
-}  // namespace
 
 HeadlessHost::~HeadlessHost() {
     core_.Stop();
@@ -46,7 +27,7 @@ const std::vector<std::string>& HeadlessHost::Sounds() const {
 void HeadlessHost::Advance(double seconds) {
     vorra::Engine& engine = vorra::Engine::Get();
     auto remaining = static_cast<std::int64_t>(std::llround(seconds * 1e6));
-    while (remaining > 0 && !engine.HasEnded()) {
+    while (remaining > 0 && !engine.HasEnded() && !Interrupted()) {
         if (!engine.IsAnimating()) {
             clock_.Advance(static_cast<std::uint64_t>(remaining));
             return;
@@ -120,57 +101,77 @@ void HeadlessHost::ContextLost() {
     core_.ContextLost();
 }
 
-bool HeadlessHost::RunStep(const std::vector<std::string>& w, std::string* error) {
-    const std::string& cmd = w[0];
-    const std::size_t args = w.size() - 1;
-    float x = 0, y = 0;
-    const auto point = [&] { return args == 2 && ToFloat(w[1], &x) && ToFloat(w[2], &y); };
-    if (cmd == "wait" && args == 1 && ToFloat(w[1], &x) && x >= 0) {
-        Advance(x);
-    } else if ((cmd == "down" || cmd == "move" || cmd == "tap") && point()) {
-        if (cmd == "down") TouchDown(x, y);
-        if (cmd == "move") TouchMove(x, y);
-        if (cmd == "tap") Tap(x, y);
-    } else if (cmd == "up" && args == 0) {
-        TouchUp();
-    } else if (cmd == "cancel" && args == 0) {
-        TouchCancel();
-    } else if (cmd == "back" && args == 0) {
-        Back();
-    } else if ((cmd == "background" || cmd == "pause") && args == 0) {
-        Background();
-    } else if ((cmd == "foreground" || cmd == "resume") && args == 0) {
-        Foreground();
-    } else if (cmd == "lang" && args == 1 && w[1].size() == 2) {
-        SetLanguage(w[1]);
-    } else if (cmd == "shot" && args == 1) {
-        if (!Screenshot(w[1])) {
-            *error = "cannot write the screenshot " + w[1];
-            return false;
-        }
-    } else if (cmd == "reload" && args == 0) {
-        ContextLost();
-    } else if (cmd == "quit" && args == 0) {
+bool HeadlessHost::Interrupted() {
+    if (!interrupted_ && HostCore::TakeTerminateRequest()) {
+        interrupted_ = true;
         Quit();
-    } else {
-        *error = "unknown step or bad arguments: " + cmd;
-        return false;
+    }
+    return interrupted_;
+}
+
+bool HeadlessHost::RunStep(const ScriptStep& step, std::string* error) {
+    using Kind = ScriptStep::Kind;
+    switch (step.kind) {
+        case Kind::Wait:
+            Advance(step.x);
+            break;
+        case Kind::Down:
+            TouchDown(step.x, step.y);
+            break;
+        case Kind::Move:
+            TouchMove(step.x, step.y);
+            break;
+        case Kind::Up:
+            TouchUp();
+            break;
+        case Kind::Cancel:
+            TouchCancel();
+            break;
+        case Kind::Tap:
+            Tap(step.x, step.y);
+            break;
+        case Kind::Back:
+            Back();
+            break;
+        case Kind::Background:
+            Background();
+            break;
+        case Kind::Foreground:
+            Foreground();
+            break;
+        case Kind::Language:
+            SetLanguage(step.text);
+            break;
+        case Kind::Shot:
+            if (!Screenshot(step.text)) {
+                *error = "cannot write the screenshot " + step.text;
+                return false;
+            }
+            break;
+        case Kind::Reload:
+            ContextLost();
+            break;
+        case Kind::Quit:
+            Quit();
+            break;
     }
     return true;
 }
 
 bool HeadlessHost::RunScript(const std::string& text, std::string* error) {
-    std::istringstream in(text);
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        const std::vector<std::string> words = Words(line.substr(0, line.find('#')));
-        if (words.empty()) continue;
-        if (HasEnded()) break;
-        if (!RunStep(words, error)) {
-            *error = "line " + std::to_string(number) + ": " + *error;
-            return false;
-        }
+    std::vector<ScriptStep> steps;
+    return HeadlessScript::Parse(text, &steps, error) && RunSteps(steps, error);
+}
+
+bool HeadlessHost::RunSteps(const std::vector<ScriptStep>& steps, std::string* error) {
+    const auto failed = [error](const ScriptStep& step, const std::string& problem) {
+        *error = "line " + std::to_string(step.line) + ": " + problem;
+        return false;
+    };
+    for (const ScriptStep& step : steps) {
+        std::string problem;
+        if (!HasEnded() && !RunStep(step, &problem)) return failed(step, problem);
+        if (Interrupted()) return failed(step, "interrupted by a signal");
     }
     return true;
 }

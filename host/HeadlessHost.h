@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessScript.h"
 #include "HostCore.h"
 #include "vorra/Clock.h"
 #include "vorra/SoundPlayer.h"
@@ -46,17 +47,22 @@ public:
     vorra::ManualClock& Clock() { return clock_; }
     HostCore& Core() { return core_; }
 
-    // Runs the steps of a script (see HostUsage); false with a message naming the line on the first bad one.
+    // Reads a whole script (see HostUsage), then runs it; false with a message naming the line of the first
+    // malformed step (nothing has run then), of a screenshot that could not be written, or of the step a
+    // terminate request (SIGINT, SIGTERM) stopped at.
     bool RunScript(const std::string& text, std::string* error);
+    bool RunSteps(const std::vector<ScriptStep>& steps, std::string* error);
 
 private:
-    bool RunStep(const std::vector<std::string>& words, std::string* error);
+    bool RunStep(const ScriptStep& step, std::string* error);
+    bool Interrupted();  // a pending terminate request has taken the terminate path
 
     vorra::ManualClock clock_;
     HostCore core_;
     vorra::RecordingSoundPlayer* sounds_ = nullptr;
     float lastX_ = 0, lastY_ = 0;
     bool launched_ = false;
+    bool interrupted_ = false;
 };
 
 }  // namespace tintwell

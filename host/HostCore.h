@@ -2,6 +2,7 @@
 // delegate and the lifecycle rules (background once, a touch cancelled first; terminate once).
 #pragma once
 
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,14 @@ public:
     int Frames() const { return frames_; }
     bool HasEnded() const { return vorra::Engine::Get().HasEnded(); }
 
+    // SIGINT and SIGTERM ask for the terminate path; the hosts' loops take the request between frames.
+    static void RequestTerminate() { terminateRequested_ = 1; }  // async-signal-safe
+    static bool TakeTerminateRequest() {
+        const bool requested = terminateRequested_ != 0;
+        terminateRequested_ = 0;
+        return requested;
+    }
+
     DesktopBridge& Bridge() { return *bridge_; }
     vorra::AppDelegate& App() { return *app_; }
 
@@ -49,6 +58,7 @@ private:
     bool terminated_ = false;
     bool started_ = false;
     int frames_ = 0;
+    static inline volatile std::sig_atomic_t terminateRequested_ = 0;
 };
 
 }  // namespace tintwell

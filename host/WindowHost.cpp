@@ -44,7 +44,7 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
     EventMapper events(core_);
     std::uint64_t lastFrame = vorra::TheClock().MonotonicMicros();
     while (!engine.HasEnded()) {
-        if (terminateRequested_) {
+        if (HostCore::TakeTerminateRequest()) {
             core_.Terminate();
             break;
         }

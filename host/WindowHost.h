@@ -2,8 +2,6 @@
 // the engine's animation interval on the real clock until the application ends.
 #pragma once
 
-#include <csignal>
-
 #include "HostCore.h"
 
 namespace tintwell {
@@ -16,14 +14,11 @@ public:
     // The exit status: 0 after a clean end, 1 when the window or the engine cannot start.
     int Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app);
 
-    static void RequestTerminate() { terminateRequested_ = 1; }  // async-signal-safe
-
     // A 2:3 portrait size with the given share of the usable height.
     static void DefaultSize(int usableWidth, int usableHeight, int* width, int* height);
 
 private:
     HostCore core_;
-    static inline volatile std::sig_atomic_t terminateRequested_ = 0;
 };
 
 }  // namespace tintwell

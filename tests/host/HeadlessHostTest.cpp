@@ -178,18 +178,29 @@ TEST_F(HeadlessHostTest, ScriptRunsEveryStep) {
     EXPECT_TRUE(fs::is_regular_file(shot));
 }
 
-TEST_F(HeadlessHostTest, ScriptErrorsNameTheLine) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"wait 1\nfly 3\n", "line 2: "}, {"tap 1\n", "line 1: "},
-        {"wait -1\n", "line 1: "},       {"\n\nlang deu\n", "line 3: "},
-        {"down x 3\n", "line 1: "},      {"shot /no/such/dir/a.png\n", "line 1: "},
-        {"up 3\n", "line 1: "},
-    };
-    for (const auto& [script, prefix] : cases) {
-        std::string error;
-        EXPECT_FALSE(host.RunScript(script, &error)) << script;
-        EXPECT_EQ(error.rfind(prefix, 0), 0u) << error;
-    }
+TEST_F(HeadlessHostTest, AMalformedLineStopsTheScriptBeforeItsFirstStep) {
+    std::string error;
+    EXPECT_FALSE(host.RunScript("tap 5 5\nwait 1\nfly 3\n", &error));
+    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(host.Frames(), 0);
+}
+
+TEST_F(HeadlessHostTest, AScreenshotThatCannotBeWrittenNamesItsLine) {
+    std::string error;
+    EXPECT_FALSE(host.RunScript("wait 0.1\nshot /no/such/dir/a.png\nquit\n", &error));
+    EXPECT_EQ(error, "line 2: cannot write the screenshot /no/such/dir/a.png");
+    EXPECT_FALSE(host.HasEnded());
+}
+
+TEST_F(HeadlessHostTest, ATerminateRequestTakesTheTerminatePathWithinAWait) {
+    HostCore::RequestTerminate();  // as SIGINT and SIGTERM do
+    std::string error;
+    EXPECT_FALSE(host.RunScript("wait 60\ntap 5 5\n", &error));
+    EXPECT_EQ(error, "line 1: interrupted by a signal");
+    EXPECT_EQ(log, (std::vector<std::string>{"terminate"}));
+    EXPECT_EQ(host.Frames(), 0);
+    EXPECT_FALSE(HostCore::TakeTerminateRequest()) << "the request is taken once";
 }
 
 TEST_F(HeadlessHostTest, ContextLossCallsTheRendererInitAgainAndKeepsThePicture) {

@@ -61,7 +61,13 @@ TEST_F(ProgramTest, HeadlessScriptRunsFramesTakesAScreenshotAndExitsCleanly) {
 }
 
 TEST_F(ProgramTest, BadScriptsAndOptionsFail) {
-    EXPECT_EQ(RunCommand(Program() + " --headless" + Data() + " --script " + Script("jump 3\n")).status, 1);
+    const Result malformed =
+        RunCommand(Program() + " --headless" + Data() + " --script " + Script("wait 1\njump 3\n"));
+    EXPECT_EQ(malformed.status, 1);
+    EXPECT_NE(malformed.output.find("steps.txt: line 2: unknown step \"jump\""), std::string::npos)
+        << malformed.output;
+    EXPECT_FALSE(fs::exists(dir / "data")) << "the script is checked before the application starts";
+    EXPECT_EQ(RunCommand(Program() + " --headless" + Data() + " --script " + dir.string()).status, 1);
     EXPECT_EQ(
         RunCommand(Program() + " --headless" + Data() + " --script " + (dir / "missing.txt").string()).status,
         1);

@@ -1,0 +1,98 @@
+#include "HeadlessScript.h"
+
+#include <gtest/gtest.h>
+
+namespace tintwell {
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+TEST(HeadlessScriptTest, ReadsEveryStepWithItsArgumentsAndLine) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(
+        HeadlessScript::Parse("# comment\r\n"
+                              "wait 0.5\r\n"
+                              "  down\t10 -20.5   # trailing\n"
+                              "move 1 2\nup\ncancel\ntap 3 4\nback\n\n"
+                              "background\npause\nforeground\nresume\n"
+                              "lang de\nshot out/a.png\nreload\nquit",
+                              &steps, &error))
+        << error;
+    const std::vector<Kind> kinds = {Kind::Wait,       Kind::Down,       Kind::Move,       Kind::Up,
+                                     Kind::Cancel,     Kind::Tap,        Kind::Back,       Kind::Background,
+                                     Kind::Background, Kind::Foreground, Kind::Foreground, Kind::Language,
+                                     Kind::Shot,       Kind::Reload,     Kind::Quit};
+    ASSERT_EQ(steps.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(steps[i].kind, kinds[i]) << i;
+    EXPECT_EQ(steps[0].x, 0.5f);
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_EQ(steps[1].x, 10.0f);
+    EXPECT_EQ(steps[1].y, -20.5f);
+    EXPECT_EQ(steps[5].line, 7);
+    EXPECT_EQ(steps[11].text, "de");
+    EXPECT_EQ(steps[12].text, "out/a.png");
+    EXPECT_EQ(steps[14].line, 17);
+}
+
+TEST(HeadlessScriptTest, AMalformedLineIsNamedWithWhatIsWrong) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\nfly 3\n", "line 2: unknown step \"fly\""},
+        {"Wait 1\n", "line 1: unknown step \"Wait\""},
+        {"\x1b[2Jx 1\n", "line 1: unknown step \"?[2Jx\""},  // no control bytes reach the terminal
+        {"wait\n", "line 1: wait needs seconds from 0 to 3600"},
+        {"wait -1\n", "line 1: wait needs"},
+        {"wait 3601\n", "line 1: wait needs"},
+        {"wait nan\n", "line 1: wait needs"},
+        {"wait 1 2\n", "line 1: wait needs"},
+        {"tap 1\n", "line 1: tap needs a point X Y in pixels"},
+        {"down 1 2 move 3 4\n", "line 1: down needs a point"},  // one step a line
+        {"down x 3\n", "line 1: down needs a point"},
+        {"move 1 inf\n", "line 1: move needs a point"},
+        {"tap 1e9 0\n", "line 1: tap needs a point"},
+        {"tap 0x10 0\n", "line 1: tap needs a point"},
+        {"\n\nlang deu\n", "line 3: lang needs two lower-case letters"},
+        {"lang DE\n", "line 1: lang needs two"},
+        {"lang d\xc3\n", "line 1: lang needs two"},
+        {"shot a.jpg\n", "line 1: shot needs a file name ending in .png"},
+        {"shot .png\n", "line 1: shot needs a file name"},
+        {"shot\n", "line 1: shot needs a file name"},
+        {"shot a\x01.png\n", "line 1: shot needs a file name"},
+        {"shot a b.png\n", "line 1: shot needs a file name"},
+        {"up 3\n", "line 1: up takes no arguments"},
+        {"quit now\n", "line 1: quit takes no arguments"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        EXPECT_FALSE(HeadlessScript::Parse(c.script, &steps, &error)) << c.script;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.script << " gave " << error;
+    }
+}
+
+TEST(HeadlessScriptTest, EmptyAndCommentOnlyScriptsHaveNoSteps) {
+    for (const char* script : {"", "\n\n", "# only a comment\n   \t\r\n#", "\r"}) {
+        std::vector<ScriptStep> steps;
+        std::string error;
+        EXPECT_TRUE(HeadlessScript::Parse(script, &steps, &error)) << error;
+        EXPECT_TRUE(steps.empty());
+    }
+}
+
+TEST(HeadlessScriptTest, ALongBadWordIsShownCut) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    EXPECT_FALSE(HeadlessScript::Parse(std::string(1000, 'z'), &steps, &error));
+    EXPECT_EQ(error,
+              "line 1: unknown step \"" + std::string(HeadlessScript::MAX_SHOWN, 'z') +
+                  "...\" (wait, down, move, up, cancel, tap, back, background, foreground, lang, shot, "
+                  "reload, quit)");
+}
+
+}  // namespace
+}  // namespace tintwell
