@@ -39,6 +39,7 @@ bool Engine::Init(const EngineConfig& config) {
     }
     http_ = std::make_unique<HttpClient>();
     interval_ = DEFAULT_INTERVAL;
+    directBlits_ = true;
     animating_ = false;
     ended_ = false;
     touching_ = false;
