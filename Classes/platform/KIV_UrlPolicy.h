@@ -8,15 +8,16 @@
 namespace Kiv {
 
 struct UrlPolicy {
-    // Absolute http or https links with a host, and the store links the game builds; printable ASCII only,
-    // so nothing can smuggle a space, a quote or a control character to the opener.
+    // Absolute http or https links that name a host (no user part: "https://store@elsewhere" must not pass
+    // for a store page), and the forms of store link the game builds; printable ASCII without a backslash, so
+    // nothing can smuggle a space, a quote or a control character to the opener.
     static bool IsAllowed(std::string_view url) {
-        if (url.empty() || url.size() > MAX_LENGTH || !IsPrintableAscii(url)) return false;
+        if (url.empty() || url.size() > MAX_LENGTH || !HasOnlySafeCharacters(url)) return false;
         for (std::string_view scheme : {"http://", "https://"}) {
-            if (url.starts_with(scheme)) return url.size() > scheme.size() && url[scheme.size()] != '/';
+            if (url.starts_with(scheme)) return NamesHost(url.substr(scheme.size()));
         }
-        for (std::string_view scheme : {MARKET, AMAZON, SAMSUNG}) {
-            if (url.starts_with(scheme)) return url.size() > scheme.size();
+        for (std::string_view prefix : STORE_LINKS) {
+            if (url.starts_with(prefix)) return url.size() > prefix.size();
         }
         return false;
     }
@@ -44,13 +45,25 @@ struct UrlPolicy {
     static constexpr std::string_view MARKET = "market://";
     static constexpr std::string_view AMAZON = "amzn://";
     static constexpr std::string_view SAMSUNG = "samsungapps://";
+    // The store links the game builds: an application's page and the maker's page in each store.
+    static constexpr std::string_view STORE_LINKS[] = {
+        "market://details?id=",         "market://search?q=",          "amzn://apps/android?",
+        "samsungapps://ProductDetail/", "samsungapps://SellerDetail/",
+    };
 
 private:
-    static bool IsPrintableAscii(std::string_view s) {
+    static bool HasOnlySafeCharacters(std::string_view s) {
         for (char c : s) {
-            if (c <= ' ' || c > '~') return false;
+            if (c <= ' ' || c > '~' || c == '\\') return false;
         }
         return true;
+    }
+
+    // The part before the path, query or fragment is a host, with an optional port.
+    static bool NamesHost(std::string_view rest) {
+        const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        return !authority.empty() && authority.front() != ':' &&
+               authority.find('@') == std::string_view::npos;
     }
 };
 

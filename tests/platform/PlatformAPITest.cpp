@@ -6,6 +6,7 @@
 #include "KIV_ByteStreamReader.h"
 #include "KIV_CppLineReader.h"
 #include "KIV_Platform.h"
+#include "KIV_UrlPolicy.h"
 #include "PlatformFixture.h"
 
 namespace Kiv::testing {
@@ -132,6 +133,50 @@ TEST_F(PlatformTest, OpenUrlAnswersTheHostAndRefusesWhatIsNotALink) {
     }
     EXPECT_EQ(bridge.openedUrls, (std::vector<std::string>{"https://example.org/news",
                                                            "market://details?id=com.velmora.tintwell"}));
+}
+
+TEST(UrlPolicyTest, OnlyWebLinksWithAHostAndTheGamesStoreLinksMayBeOpened) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://example.org/news?id=3", true},
+        {"http://example.org", true},
+        {"https://example.org:8443/a#b", true},
+        {"https://appworld.blackberry.com/webstore/vendor/velmora", true},
+        {"market://details?id=com.velmora.tintwell", true},
+        {"market://search?q=pub:Velmora", true},
+        {"amzn://apps/android?p=com.velmora.tintwell", true},
+        {"samsungapps://ProductDetail/com.velmora.tintwell", true},
+        {"samsungapps://SellerDetail/velmora", true},
+        {"", false},
+        {"http://", false},
+        {"https:///path", false},
+        {"http://?q=1", false},
+        {"http://#top", false},
+        {"http://:80/", false},
+        {"https://play.google.com@evil.example/", false},  // a user part that poses as the host
+        {"https://user@example.org/", false},
+        {"https://evil.example\\play.google.com/", false},  // a browser reads the backslash as a slash
+        {"HTTP://example.org", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org", false},
+        {"market://", false},
+        {"market://details?id=", false},
+        {"market://launch?id=com.other", false},  // not a form of link the game builds
+        {"amzn://other", false},
+        {"samsungapps://Other/x", false},
+        {"https://a b", false},
+        {"https://a\t", false},
+        {"http://x\"; rm -rf ~", false},
+        {"http://\xc3\xa9.example", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UrlPolicy::IsAllowed(c.url), c.allowed) << c.url;
+    EXPECT_FALSE(UrlPolicy::IsAllowed("https://example.org/" + std::string(UrlPolicy::MAX_LENGTH, 'a')));
+    EXPECT_EQ(UrlPolicy::WebForm("market://launch?id=x"), "");
 }
 
 TEST_F(PlatformTest, KeepScreenOnAndNetworkGoToTheHost) {
