@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "KIV_DesktopMetrics.h"
 #include "KIV_UrlPolicy.h"
@@ -40,18 +42,42 @@ bool DesktopBridge::openURL(const std::string& url) {
     }
     std::fprintf(stderr, "tintwell: opening %s\n", web.c_str());
     opened_.push_back(web);
-    return settings_.launchOpener ? LaunchOpener(web) : true;
+    return settings_.launchOpener ? LaunchOpener(web, settings_.openerWaitMs) : true;
 }
 
-bool DesktopBridge::LaunchOpener(const std::string& url) {
+namespace {
+
+std::vector<pid_t>& RunningOpeners() {
+    static std::vector<pid_t> running;
+    return running;
+}
+
+void ReapFinishedOpeners() {
+    std::vector<pid_t>& running = RunningOpeners();
+    std::erase_if(running, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+}  // namespace
+
+bool DesktopBridge::LaunchOpener(const std::string& url, int waitMs) {
+    ReapFinishedOpeners();
     char program[] = "xdg-open";
     std::string arg = url;
     char* argv[] = {program, arg.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
+    constexpr auto POLL = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    while (true) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (done < 0) return false;
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(POLL);
+    }
+    RunningOpeners().push_back(pid);
+    return true;
 }
 
 int DesktopBridge::getViewIndents() {

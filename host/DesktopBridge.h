@@ -14,6 +14,7 @@ class DesktopBridge : public Kiv::HostBridge {
 public:
     static constexpr int FALLBACK_DPI = 160;  // when the window size gives no usable density
     static constexpr int MAX_TEXT_WIDTH = 29999;
+    static constexpr int OPENER_WAIT_MS = 3000;  // how long openURL waits for the opener's answer
 
     struct Settings {
         int width = 640;  // the window, for the density and font size
@@ -28,6 +29,7 @@ public:
         bool launchOpener = true;  // false: links are recorded and answered as opened
         std::string newsBase;      // getProp("news-base"); empty: no news is fetched
         bool nativeTimer = true;   // the host loops wait on events until the next frame is due
+        int openerWaitMs = OPENER_WAIT_MS;
     };
 
     explicit DesktopBridge(Settings settings);
@@ -50,8 +52,10 @@ public:
     bool KeepsScreenOn() const { return keepScreenOn_; }
     int PropQueries() const { return propQueries_; }
 
-    // Starts xdg-open with the address as its only argument and waits for its answer.
-    static bool LaunchOpener(const std::string& url);
+    // Starts xdg-open with the address as its only argument, without a shell, and answers its exit status.
+    // An opener still running after waitMs (one that keeps a browser in the foreground) has opened the page:
+    // true; it is reaped by a later call.
+    static bool LaunchOpener(const std::string& url, int waitMs = OPENER_WAIT_MS);
 
 private:
     Settings settings_;

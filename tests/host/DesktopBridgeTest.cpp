@@ -121,11 +121,11 @@ protected:
         setenv("PATH", oldPath.c_str(), 1);
         fs::remove_all(dir);
     }
-    void FakeOpener(int status) {
+    void FakeOpener(int status, int seconds = 0) {
         const fs::path script = dir / "xdg-open";
         FILE* f = std::fopen(script.c_str(), "w");
-        std::fprintf(f, "#!/bin/sh\nprintf '%%s\\n' \"$#\" \"$1\" > '%s'\nexit %d\n", (dir / "args").c_str(),
-                     status);
+        std::fprintf(f, "#!/bin/sh\nprintf '%%s\\n' \"$#\" \"$1\" > '%s'\nsleep %d\nexit %d\n",
+                     (dir / "args").c_str(), seconds, status);
         std::fclose(f);
         chmod(script.c_str(), 0755);
     }
@@ -152,6 +152,14 @@ TEST_F(OpenerTest, AnswersTheOpenersRealResultWithTheLinkAsOneArgument) {
     EXPECT_EQ(Args(), "1\nhttps://example.org/a?b=1&c=$(id)\n");
     FakeOpener(3);
     EXPECT_FALSE(b.openURL("https://example.org/"));
+}
+
+// Some openers keep the browser in the foreground: one still running has opened the page.
+TEST_F(OpenerTest, AnOpenerThatKeepsRunningHasOpenedThePage) {
+    FakeOpener(3);
+    EXPECT_FALSE(DesktopBridge::LaunchOpener("https://example.org/", 5000));
+    FakeOpener(3, 2);
+    EXPECT_TRUE(DesktopBridge::LaunchOpener("https://example.org/", 100));
 }
 
 TEST_F(OpenerTest, MissingOpenerIsAFailure) {
