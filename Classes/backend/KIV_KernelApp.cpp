@@ -1,8 +1,6 @@
 #include "KIV_KernelApp.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include "KIV_ActivityManager.h"
 #include "KIV_Audio.h"
@@ -12,6 +10,7 @@
 #include "KIV_DeviceSiteImpl.h"
 #include "KIV_Image.h"
 #include "KIV_ImageBase.h"
+#include "KIV_ImageListParser.h"
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
 #include "KIV_PDDeviceImpl.h"
@@ -276,42 +275,25 @@ void KernelApp::InitImageListResources() {
         ReadImageList(name);
 }
 
-// atoi's reading of the number that follows an "@" (blanks, a sign, digits; no digits give 0).
-static int NumberAfter(const char* at) {
-    return std::atoi(at + 1);
-}
-
 void KernelApp::ReadImageList(Str* name) {
     std::unique_ptr<CppLineReader> reader(PAPI_OpenTextFile(name->GetChars()));
     KIV_ASSERT(reader != nullptr);
+    ImageListParser parser;
     Ptr<Str> page;
     Ptr<PDPageCell> cell;
-    while (const char* line = reader->ReadLine()) {
-        if (line[0] == '@') {
-            page = Str::Create(line + 1);
+    while (const char* text = reader->ReadLine()) {
+        ImageListParser::Line line;
+        const ImageListParser::Fault fault = parser.Parse(text, &line);
+        KIV_ASSERT(fault == ImageListParser::Fault::NONE);
+        Ptr<Str> lineName = Str::FromBytes(line.name, line.nameLength);
+        if (line.isPage) {
+            page = lineName;
             _imageListSheets->Add(page);
             cell = new PDPageCell();
             continue;
         }
-        KIV_ASSERT(page != nullptr);
-        const char* at1 = std::strchr(line, '@');
-        KIV_ASSERT(at1 != nullptr);
-        const char* at2 = std::strchr(at1 + 1, '@');
-        KIV_ASSERT(at2 != nullptr);
-        const char* at3 = std::strchr(at2 + 1, '@');
-        KIV_ASSERT(at3 != nullptr);
-        const char* at4 = std::strchr(at3 + 1, '@');
-        KIV_ASSERT(at4 != nullptr);
-        int x = NumberAfter(at1);
-        int y = NumberAfter(at2);
-        int width = NumberAfter(at3);
-        int height = NumberAfter(at4);
-        KIV_ASSERT(x >= 0);
-        KIV_ASSERT(y >= 0);
-        KIV_ASSERT(width > 0);
-        KIV_ASSERT(height > 0);
-        Ptr<Str> itemName = Str::FromBytes(line, static_cast<int>(at1 - line));
-        AddImageResource(new PDImageResourceEx(page, itemName, x, y, width, height, cell));
+        AddImageResource(
+            new PDImageResourceEx(page, lineName, line.x, line.y, line.width, line.height, cell));
     }
 }
 

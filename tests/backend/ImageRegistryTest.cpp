@@ -134,5 +134,11 @@ TEST_F(ImageRegistryTest, MissingFileOfALooseImageIsAProgrammingError) {
     EXPECT_DEATH(Device::GetPDDevice()->LoadImage(Group("bk")->GetAt(0), true), "Runtime error");
 }
 
+// The lines are the parser's (its own test has every fault); here a fault in a shipped list stops the launch.
+TEST_F(BackendTest, MalformedShippedImageListStopsTheLaunch) {
+    WriteScrambled("320x480.imglist", "@320x480_page1.png\nstar@0@0@4@4\nmoon@0@0@0@4\n");
+    EXPECT_DEATH(Launch(), "Runtime error KIV_KernelApp.cpp");
+}
+
 }  // namespace
 }  // namespace KivTest
