@@ -456,6 +456,7 @@ Bitmap PaintCircleSelected(int w, int h) {
               {{0, Rgb::Bytes(255, 240, 150), 0.0},
                {0.45, Rgb::Bytes(255, 230, 120), 0.95},
                {0.65, Rgb::Bytes(255, 200, 60), 0.55},
+               {0.82, Rgb::Bytes(255, 190, 50), 0.16},
                {1, Rgb::Bytes(255, 180, 40), 0.0}});
     cairo_fill(cr);
     return Finish(cv);
