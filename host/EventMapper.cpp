@@ -40,6 +40,7 @@ void EventMapper::Handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT || engine.IsTouching()) break;
+            core_.EnterForeground();  // a click on a window in the background brings it back before it acts
             touchPointer_ = static_cast<int>(e.button.which);
             SDL_CaptureMouse(SDL_TRUE);
             engine.TouchDown(static_cast<float>(e.button.x), static_cast<float>(e.button.y), touchPointer_);
@@ -62,6 +63,7 @@ void EventMapper::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat != 0) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
+                core_.EnterForeground();
                 engine.BackKey();
                 break;
             }

@@ -173,6 +173,17 @@ TEST_F(EventMapperTest, AfterTheFirstFrameMinimisingGoesToTheBackgroundWithoutFo
     EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground"}));
 }
 
+// A paused application receives no input: a click or the back key on a window in the background (the
+// window system may deliver them before the focus) brings it back first.
+TEST_F(EventMapperTest, InputInTheBackgroundComesBackToTheForegroundFirst) {
+    host.Advance(1.0 / 60);
+    Send({Window(SDL_WINDOWEVENT_FOCUS_LOST), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10),
+          Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 10), Window(SDL_WINDOWEVENT_FOCUS_GAINED),
+          Window(SDL_WINDOWEVENT_FOCUS_LOST), Key(SDLK_ESCAPE)});
+    EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground", "began 10,10", "ended 10,10",
+                                             "background", "foreground", "back"}));
+}
+
 TEST_F(EventMapperTest, EscapeAndAcBackAreTheBackKeyWithoutRepeats) {
     Send({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1), Key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK),
           Key(SDLK_a)});

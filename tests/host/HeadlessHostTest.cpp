@@ -9,6 +9,7 @@
 
 #include "DemoApp.h"
 #include "KIV_HostBridge.h"
+#include "WindowHost.h"
 #include "vorra/Engine.h"
 #include "vorra/SpriteNode.h"
 
@@ -218,6 +219,19 @@ TEST_F(HeadlessHostTest, ContextLossCallsTheRendererInitAgainAndKeepsThePicture)
 TEST_F(HeadlessHostTest, SoundsAreRecorded) {
     vorra::Engine::Get().Sound().PlayEffect("tip.ogg", false);
     EXPECT_EQ(host.Sounds(), (std::vector<std::string>{"PlayEffect tip.ogg once"}));
+}
+
+TEST(WindowSizeTest, DefaultIsA2By3PortraitOf85PercentOfTheUsableHeight) {
+    struct Case {
+        int usableW, usableH, w, h;
+    };
+    for (const Case& c : {Case{1920, 1000, 567, 850}, Case{1280, 1024, 580, 870}, Case{400, 1000, 400, 600},
+                          Case{50, 50, 64, 96}}) {
+        int w = 0, h = 0;
+        WindowHost::DefaultSize(c.usableW, c.usableH, &w, &h);
+        EXPECT_EQ(w, c.w) << c.usableW << "x" << c.usableH;
+        EXPECT_EQ(h, c.h) << c.usableW << "x" << c.usableH;
+    }
 }
 
 TEST(HostFoldersTest, WritableFolderFollowsDataXdgAndHome) {
