@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "KIV_UrlPolicy.h"
+
 namespace tintwell {
 
 namespace {
@@ -30,6 +32,11 @@ bool IsStore(const std::string& s) {
     return s == "gp" || s == "amz" || s == "sam" || s == "none";
 }
 
+// An http or https address with a host, or nothing (no news is fetched).
+bool IsWebAddress(const std::string& s) {
+    return s.empty() || (s.starts_with("http") && Kiv::UrlPolicy::IsAllowed(s));
+}
+
 }  // namespace
 
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* o, std::string* error) {
@@ -45,7 +52,7 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* o, std:
         {"--indents",
          [&](const std::string& v) { return ToPair(v, ',', 0, 65535, &o->indentTop, &o->indentBottom); }},
         {"--lang", [&](const std::string& v) { return IsLanguage(o->lang = v); }},
-        {"--news-base", [&](const std::string& v) { return (o->newsBase = v, true); }},
+        {"--news-base", [&](const std::string& v) { return IsWebAddress(o->newsBase = v); }},
         {"--script", [&](const std::string& v) { return !(o->script = v).empty(); }},
         {"--frames", [&](const std::string& v) { return ToInt(v, 0, 100000000, &o->frames); }},
         {"--seed",
@@ -91,7 +98,8 @@ std::string HostUsage() {
     return "Usage: tintwell [options]\n"
            "Tintwell, a colour-flood puzzle game.\n"
            "\n"
-           "  --size WxH          window size in pixels (default: 2:3 portrait, 85 % of the desktop height)\n"
+           "  --size WxH          window size in pixels (default: 2:3 portrait, 85 % of the desktop height;\n"
+           "                      headless: 640x960)\n"
            "  --data DIR          writable folder (default: $XDG_DATA_HOME/tintwell/)\n"
            "  --assets DIR        resource folder (default: next to the program)\n"
            "  --system-font FILE  the default face (default: DejaVu Sans next to the program)\n"
@@ -103,7 +111,7 @@ std::string HostUsage() {
            "  --offline           report no network connection\n"
            "  --no-audio          run without sound\n"
            "  --no-browser        log links instead of opening them\n"
-           "  --news-base URL     where news is fetched from (default: none)\n"
+           "  --news-base URL     the http or https address news is fetched from (default: none)\n"
            "  --seed N            particle seed\n"
            "  --frames N          end after N frames (windowed)\n"
            "  --headless          draw off-screen with a manual clock; no display, no sound device\n"
@@ -113,7 +121,7 @@ std::string HostUsage() {
            "  --version           print the version\n"
            "  --help              print this help\n"
            "\n"
-           "Keys: Escape is the back key. Closing the window saves and quits.\n"
+           "Keys: Escape is the back key. Closing the window, Ctrl+C and SIGTERM save and quit.\n"
            "Debug keys: F3 background and back, F11 a lost renderer, F12 a screenshot into the data "
            "folder.\n";
 }

@@ -9,9 +9,11 @@ TEST(HostOptionsTest, ParsesEveryValueOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(ParseHostOptions(
-        {"--size",      "480x720",  "--data",  "/tmp/d", "--assets",  "/tmp/a",    "--dpi",     "300",
-         "--font-size", "20",       "--store", "amz",    "--indents", "40,60",     "--lang",    "de",
-         "--headless",  "--script", "s.txt",   "--seed", "9",         "--offline", "--no-audio"},
+        {"--size",  "480x720",    "--data",     "/tmp/d",      "--assets",
+         "/tmp/a",  "--dpi",      "300",        "--font-size", "20",
+         "--store", "amz",        "--indents",  "40,60",       "--lang",
+         "de",      "--headless", "--script",   "s.txt",       "--seed",
+         "9",       "--offline",  "--no-audio", "--news-base", "https://news.example/appnews/"},
         &o, &error))
         << error;
     EXPECT_EQ(o.width, 480);
@@ -29,6 +31,7 @@ TEST(HostOptionsTest, ParsesEveryValueOption) {
     EXPECT_EQ(o.seed, 9u);
     EXPECT_FALSE(o.connected);
     EXPECT_FALSE(o.audio);
+    EXPECT_EQ(o.newsBase, "https://news.example/appnews/");
 }
 
 TEST(HostOptionsTest, DefaultsAnswerLikeTheAndroidBuild) {
@@ -43,10 +46,23 @@ TEST(HostOptionsTest, DefaultsAnswerLikeTheAndroidBuild) {
 
 TEST(HostOptionsTest, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},         {"--size"},          {"--size", "640"},    {"--size", "0x960"},
-        {"--size", "64ax9"}, {"--dpi", "0"},      {"--dpi", "-3"},      {"--store", "appstore"},
-        {"--lang", "deu"},   {"--lang", "DE"},    {"--indents", "1;2"}, {"--indents", "70000,0"},
-        {"--script", "x"},   {"--font-size", ""}, {"--frames", "ten"},
+        {"--bogus"},
+        {"--size"},
+        {"--size", "640"},
+        {"--size", "0x960"},
+        {"--size", "64ax9"},
+        {"--dpi", "0"},
+        {"--dpi", "-3"},
+        {"--store", "appstore"},
+        {"--lang", "deu"},
+        {"--lang", "DE"},
+        {"--indents", "1;2"},
+        {"--indents", "70000,0"},
+        {"--script", "x"},
+        {"--font-size", ""},
+        {"--frames", "ten"},
+        {"--news-base", "file:///etc/"},
+        {"--news-base", "market://details?id=x"},
     };
     for (const auto& args : bad) {
         HostOptions o;
