@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 
 #include "KIV_Difficulty.h"
 #include "KIV_LevelGenerator.h"
@@ -15,6 +16,15 @@
 #include "KIV_PackPlan.h"
 
 using namespace Tintwell;
+
+namespace Tintwell {
+
+// Failure messages name the pack rather than dumping its bytes.
+void PrintTo(const PackPlan& plan, std::ostream* out) {
+    *out << plan.name;
+}
+
+}  // namespace Tintwell
 
 namespace {
 
