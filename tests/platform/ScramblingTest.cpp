@@ -111,6 +111,16 @@ TEST_F(ScramblingTest, TextureCacheReadsScrambledPicturesThroughTheUnscrambler) 
     EXPECT_EQ(t->Pixels().rgba, picture.rgba);
 }
 
+TEST_F(ScramblingTest, ReverseUndoesTheToolInPlace) {
+    const std::vector<std::uint8_t> plain = Sample(1000);
+    Ship("logo_1024x324.png", plain);
+    const std::string tool = std::string(KIV_BINARY_DIR) + "/tools/scramble/scramble";
+    const std::string command =
+        "'" + tool + "' --reverse --in-place '" + (assets / "logo_1024x324.png").string() + "' >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(Stored("logo_1024x324.png"), plain);
+}
+
 TEST_F(ScramblingTest, ToolRefusesBadUsage) {
     const std::string tool = std::string(KIV_BINARY_DIR) + "/tools/scramble/scramble";
     EXPECT_NE(std::system(("'" + tool + "' >/dev/null 2>&1").c_str()), 0);
