@@ -55,10 +55,10 @@ void EventMapper::Handle(const SDL_Event& e) {
             engine.TouchMove(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), touchPointer_);
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.button != SDL_BUTTON_LEFT || static_cast<int>(e.button.which) != touchPointer_)
+                break;
             SDL_CaptureMouse(SDL_FALSE);
-            engine.TouchUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y),
-                           static_cast<int>(e.button.which));
+            engine.TouchUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y), touchPointer_);
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat != 0) break;

@@ -54,7 +54,7 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* o, std:
         {"--lang", [&](const std::string& v) { return IsLanguage(o->lang = v); }},
         {"--news-base", [&](const std::string& v) { return IsWebAddress(o->newsBase = v); }},
         {"--script", [&](const std::string& v) { return !(o->script = v).empty(); }},
-        {"--frames", [&](const std::string& v) { return ToInt(v, 0, 100000000, &o->frames); }},
+        {"--frames", [&](const std::string& v) { return ToInt(v, 1, 100000000, &o->frames); }},
         {"--seed",
          [&](const std::string& v) {
              int s = 0;

@@ -61,6 +61,7 @@ TEST(HostOptionsTest, RejectsBadInput) {
         {"--script", "x"},
         {"--font-size", ""},
         {"--frames", "ten"},
+        {"--frames", "0"},
         {"--news-base", "file:///etc/"},
         {"--news-base", "market://details?id=x"},
     };
