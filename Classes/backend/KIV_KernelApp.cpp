@@ -275,8 +275,12 @@ void KernelApp::InitImageListResources() {
         ReadImageList(name);
 }
 
+CppLineReader* KernelApp::OpenTextFile(const char* name) {
+    return PAPI_OpenTextFile(name);
+}
+
 void KernelApp::ReadImageList(Str* name) {
-    std::unique_ptr<CppLineReader> reader(PAPI_OpenTextFile(name->GetChars()));
+    std::unique_ptr<CppLineReader> reader(OpenTextFile(name->GetChars()));
     KIV_ASSERT(reader != nullptr);
     ImageListParser parser;
     Ptr<Str> page;

@@ -26,6 +26,7 @@
 
 namespace Kiv {
 
+class CppLineReader;
 class PDDeviceImpl;
 class PDScreenImpl;
 class VorraLayer;
@@ -90,6 +91,8 @@ public:
     bool SaveState();
     Storage* GetStorage() const { return _storage; }
     const SettingsFile* GetSettingsFile() const { return _settingsFile; }
+    // A resource text file read whole and split into lines; null when it cannot be read.
+    CppLineReader* OpenTextFile(const char* name);
     void InitImageListResources();
     void InitImageResources(const char* ext);
     void AddImageResource(PDImageResource* resource);

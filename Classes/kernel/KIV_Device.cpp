@@ -118,7 +118,8 @@ void Device::FlushStorage(bool immediate) {
         return;
     }
     _flushStorage = false;
-    _pddevice->FlushStorage();
+    // After an application ended itself during a frame there is nothing to save to: shutdown has saved.
+    if (_pddevice) _pddevice->FlushStorage();
 }
 
 // --- Touch test ---

@@ -82,6 +82,25 @@ TEST_F(KernelAppTest, BackKeyWithoutWindowTerminatesAndSavesAndTheNextLaunchSees
     EXPECT_EQ(StoredLaunches(SettingsPath()), 2);
 }
 
+// An application may end itself from a delayed call, inside a device frame, with a save still pending.
+TEST_F(KernelAppTest, TerminateInsideADeviceFrameWithASavePendingEndsCleanly) {
+    ASSERT_TRUE(Launch());
+    struct Quitter : Controller {
+        bool InvokeMethod(int, Array<Object*>*) override {
+            Device::FlushStorage(false);
+            KernelApp::Terminate();
+            return true;
+        }
+    };
+    Ptr<Quitter> quitter = new Quitter();
+    ActivityManager::DelayCall(quitter->CreateWeakDelegator(METHOD_APPLICATION_FIRST), 0.1,
+                               ACTIVITY_PAUSE_WHEN_INACTIVE);
+    host->Advance(0.5);
+    EXPECT_TRUE(kernelApp->IsTerminated());
+    EXPECT_TRUE(host->HasEnded());
+    EXPECT_EQ(StoredLaunches(SettingsPath()), 1);
+}
+
 TEST_F(KernelAppTest, DamagedSettingsAreMovedAsideAndTheGameStartsWithDefaults) {
     std::ofstream(SettingsPath()) << "<broken";
     ASSERT_TRUE(Launch());
