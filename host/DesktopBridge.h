@@ -12,7 +12,6 @@ namespace tintwell {
 
 class DesktopBridge : public Kiv::HostBridge {
 public:
-    static constexpr int FALLBACK_DPI = 160;  // when the window size gives no usable density
     static constexpr int MAX_TEXT_WIDTH = 29999;
     static constexpr int OPENER_WAIT_MS = 3000;  // how long openURL waits for the opener's answer
 

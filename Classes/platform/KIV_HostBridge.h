@@ -9,6 +9,8 @@ namespace Kiv {
 
 class HostBridge {
 public:
+    static constexpr int FALLBACK_DPI = 160;  // the density to assume when a host reports none
+
     virtual ~HostBridge() = default;
 
     virtual int getDPI() = 0;                                 // dots per inch, above 0

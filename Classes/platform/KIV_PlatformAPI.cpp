@@ -288,7 +288,7 @@ bool PAPI_IsNativeTimerSupported() {
 
 double PAPI_GetDPI() {
     const int dpi = Bridge(LINE_NO_GET_DPI)->getDPI();
-    return dpi > 0 ? dpi : PAPI_FALLBACK_DPI;
+    return dpi > 0 ? dpi : HostBridge::FALLBACK_DPI;
 }
 
 double PAPI_GetComfortTouchSize() {

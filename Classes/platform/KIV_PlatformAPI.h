@@ -25,7 +25,6 @@ inline constexpr int PAPI_STORE_GOOGLEPLAY = 4;
 inline constexpr int PAPI_STORE_AMAZON = 5;
 inline constexpr int PAPI_STORE_SAMSUNG = 6;
 inline constexpr int PAPI_STORE_NONE = 7;
-inline constexpr int PAPI_FALLBACK_DPI = 160;  // when the host reports no usable density
 
 // ---- start and per frame ----
 void PAPI_Init();      // the resource list, the audio files, the unscrambler on the engine's loader

@@ -85,7 +85,7 @@ TEST_F(PlatformTest, DensityAndComfortTouchSize) {
     EXPECT_EQ(PAPI_GetDPI(), 320);
     EXPECT_EQ(PAPI_GetComfortTouchSize(), 80);
     bridge.dpi = 0;  // a host without a density answer must not lead to a division by zero
-    EXPECT_EQ(PAPI_GetDPI(), PAPI_FALLBACK_DPI);
+    EXPECT_EQ(PAPI_GetDPI(), HostBridge::FALLBACK_DPI);
 }
 
 TEST_F(PlatformTest, StoreIsAskedOnceAndMapped) {
