@@ -79,17 +79,19 @@ bool SettingsFile::LoadFrom(const std::string& file, MemoryStorage* storage) {
     return loaded;
 }
 
-std::string SettingsFile::MoveAside(const std::string& file) {
-    for (int n = 1; n < 10000; ++n) {
+void SettingsFile::MoveAside(const std::string& file) {
+    for (int n = 1; n <= MAX_DAMAGED_COPIES; ++n) {
         std::string aside = file + DAMAGED_SUFFIX + std::to_string(n);
         // link() never replaces an existing file, so an earlier damaged copy is never lost.
         if (link(file.c_str(), aside.c_str()) == 0) {
             unlink(file.c_str());
-            return aside;
+            Log(file + " does not load; moved aside to " + aside);
+            return;
         }
-        if (errno != EEXIST) return std::string();
+        if (errno != EEXIST) break;
     }
-    return std::string();
+    usable = false;
+    Log(file + " does not load and cannot be moved aside; settings will not be saved");
 }
 
 SettingsFile::LoadResult SettingsFile::Load(MemoryStorage* storage) {
@@ -97,14 +99,14 @@ SettingsFile::LoadResult SettingsFile::Load(MemoryStorage* storage) {
     RemoveStaleTemporaries();
     bool mainExists = Exists(path);
     if (mainExists && LoadFrom(path, storage)) return LoadResult::Loaded;
-    if (mainExists) Log(path + " does not load; moved aside to " + MoveAside(path));
+    if (mainExists) MoveAside(path);
     std::string backup = GetBackupPath();
     if (Exists(backup)) {
         if (LoadFrom(backup, storage)) {
             Log("settings taken from the backup " + backup);
             return LoadResult::LoadedBackup;
         }
-        Log(backup + " does not load either; moved aside to " + MoveAside(backup));
+        MoveAside(backup);
     }
     if (!mainExists) return LoadResult::Missing;
     Log("starting with default settings");

@@ -16,6 +16,8 @@ public:
     static constexpr const char* FILE_NAME = "settings2.dat";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
     static constexpr const char* DAMAGED_SUFFIX = ".damaged-";
+    // Names "<file>.damaged-1" ... up to this number are tried for a damaged file.
+    static constexpr int MAX_DAMAGED_COPIES = 1000;
     // A temporary file of a save that was killed before its rename, untouched this long, is no save in
     // progress (a save takes milliseconds), so launch removes it.
     static constexpr int STALE_TEMPORARY_SECONDS = 60;
@@ -32,7 +34,8 @@ public:
     std::string GetBackupPath() const { return path + BACKUP_SUFFIX; }
 
     // Fills storage from the file, else from the backup; damaged files are moved aside and stale temporary
-    // files of killed saves removed. storage stays empty when nothing loads.
+    // files of killed saves removed. storage stays empty when nothing loads. A damaged file that cannot be
+    // moved aside is kept as it is, and nothing is saved during this run (logged).
     LoadResult Load(MemoryStorage* storage);
     // Writes storage; on failure the previous file stays and false is answered (and logged).
     bool Save(MemoryStorage* storage);
@@ -45,8 +48,9 @@ private:
     static bool CopyFile(const std::string& from, const std::string& to);
     // Removes the stale temporary files of this file's and its backup's atomic saves.
     void RemoveStaleTemporaries() const;
-    // Renames file to the first free "<file>.damaged-N"; answers the new name, empty on failure.
-    static std::string MoveAside(const std::string& file);
+    // Renames file to the first free "<file>.damaged-N"; when it cannot, saving is switched off so that
+    // the damaged file is never overwritten. Both outcomes are logged.
+    void MoveAside(const std::string& file);
 
     std::string path;
     bool usable;

@@ -117,6 +117,29 @@ TEST_F(SettingsFileTest, WhenNothingLoadsBothAreMovedAsideUnderNewNamesAndDefaul
     EXPECT_TRUE(file->Save(Ptr<MemoryStorage>(Tree(5))));
 }
 
+TEST_F(SettingsFileTest, DamagedFileThatCannotBeMovedAsideIsKeptAndNothingIsSaved) {
+    Ptr<SettingsFile> file = new SettingsFile(dir.string());
+    for (int n = 1; n <= SettingsFile::MAX_DAMAGED_COPIES; ++n)
+        Write(file->GetPath() + ".damaged-" + std::to_string(n), "earlier");
+    file->Save(Ptr<MemoryStorage>(Tree(1)));
+    file->Save(Ptr<MemoryStorage>(Tree(2)));
+    Write(file->GetPath(), "garbage");
+    Ptr<MemoryStorage> loaded = new MemoryStorage();
+    EXPECT_EQ(file->Load(loaded), SettingsFile::LoadResult::LoadedBackup);
+    EXPECT_EQ(GenerationOf(loaded), 1);
+    EXPECT_FALSE(file->IsUsable());
+    EXPECT_FALSE(file->Save(Ptr<MemoryStorage>(Tree(3))));
+    std::ifstream damaged(file->GetPath());
+    std::string text;
+    std::getline(damaged, text);
+    EXPECT_EQ(text, "garbage");
+    Ptr<MemoryStorage> backup = new MemoryStorage();
+    Ptr<SettingsFile> reader = new SettingsFile(dir.string());
+    fs::remove(file->GetPath());
+    EXPECT_EQ(reader->Load(backup), SettingsFile::LoadResult::LoadedBackup);
+    EXPECT_EQ(GenerationOf(backup), 1);
+}
+
 TEST_F(SettingsFileTest, SaveOnAFullDiskFailsAndLeavesTheOldFile) {
     Ptr<SettingsFile> file = new SettingsFile(dir.string());
     ASSERT_TRUE(file->Save(Ptr<MemoryStorage>(Tree(1, 10))));
