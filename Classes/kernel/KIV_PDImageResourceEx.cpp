@@ -1,5 +1,7 @@
 #include "KIV_PDImageResourceEx.h"
 
+#include <climits>
+
 namespace Kiv {
 
 PDImageResourceEx::PDImageResourceEx(Str* pageName, Str* itemName, int itemX, int itemY, int width,
@@ -37,9 +39,11 @@ int PDImageResourceEx::GetPlacedHeight(int index) const {
 void PDImageResourceEx::ComputeCompositeSize() {
     PDImageResource* centre = GetPart(CENTRE_PART);
     KIV_ASSERT(centre != nullptr);
-    int width = GetPlacedWidth(3) + centre->GetWidth() + GetPlacedWidth(5);
-    int height = GetPlacedHeight(1) + centre->GetHeight() + GetPlacedHeight(7);
-    SetSize(width, height);
+    // Summed wide: parts too large for one picture are a fault of the resources, not a wrapped size.
+    long long width = 0LL + GetPlacedWidth(3) + centre->GetWidth() + GetPlacedWidth(5);
+    long long height = 0LL + GetPlacedHeight(1) + centre->GetHeight() + GetPlacedHeight(7);
+    KIV_ASSERT(width <= INT_MAX && height <= INT_MAX);
+    SetSize(static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace Kiv

@@ -1,10 +1,12 @@
-// Image-list lines: pages, items with atoi-read numbers, and each fault the registration stops at.
+// Image-list lines: pages, items with atoi-read numbers, and each fault the registration stops at; and
+// the size of a composite made of such items.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
 #include "KIV_ImageListParser.h"
+#include "KIV_PDImageResourceEx.h"
 
 using namespace Kiv;
 
@@ -58,6 +60,19 @@ TEST(ImageListParserTest, ItemBeforeTheFirstPageIsAFaultAndEveryPageLineStartsAP
     EXPECT_TRUE(line.isPage);
     EXPECT_EQ(std::string(line.name, line.nameLength), "page@2.png");
     EXPECT_EQ(parser.Parse("star@0@0@1@1", &line), Fault::NONE);
+}
+
+// Items may be as large as an int holds; a composite of them that no int can measure is a fault.
+TEST(ImageListParserTest, CompositeTooLargeToMeasureIsAFault) {
+    Ptr<PDImageResourceEx> composite = new PDImageResourceEx(Str::Create("frame"), Str::Create("frame_a"));
+    const int third = INT_MAX / 3 + 1;
+    Ptr<PDImageResource> side = new PDImageResource(Str::Create("s"), Str::Create("s"), third, 1);
+    composite->SetPart(3, side, false);
+    composite->SetPart(4, side, false);
+    composite->ComputeCompositeSize();
+    EXPECT_EQ(composite->GetWidth(), 2 * third);
+    composite->SetPart(5, side, false);
+    EXPECT_DEATH(composite->ComputeCompositeSize(), "Runtime error");
 }
 
 }  // namespace
