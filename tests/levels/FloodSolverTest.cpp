@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <queue>
 #include <random>
+#include <string>
 #include <unordered_map>
 
 #include "KIV_FloodBoard.h"
@@ -157,7 +158,10 @@ TEST_P(SolverAgainstExhaustiveSearch, MinimumAndSolutionMatchOnRandomBoards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRules, SolverAgainstExhaustiveSearch,
-                         testing::Values(FloodRule::Game, FloodRule::Dataset));
+                         testing::Values(FloodRule::Game, FloodRule::Dataset),
+                         [](const testing::TestParamInfo<FloodRule>& info) {
+                             return std::string(info.param == FloodRule::Game ? "Game" : "Dataset");
+                         });
 
 TEST(FloodSolver, SameColouredNeighbourOfTheSourceCostsAStepOnlyUnderTheGameRule) {
     const FloodBoard board = Row({0, 0, 1});
