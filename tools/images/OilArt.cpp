@@ -15,6 +15,8 @@ constexpr double BEVEL = 0.46;
 // Highlights run on a line this far inside the boundary.
 constexpr double GLINT_INSET = 0.17;
 constexpr double GLINT_WIDTH = 0.065;
+// Strength of the gloss line the oil itself carries under the highlight tiles.
+constexpr double GLOSS = 0.45;
 
 struct Vec {
     double x = 0, y = 0;
@@ -79,8 +81,22 @@ double Clamp01(double v) {
     return std::clamp(v, 0.0, 1.0);
 }
 
-// Colour of the oil surface at signed distance sd (pixels) with inward gradient n; bevel width wb.
-Pixel ShadeOil(Rgb base, double sd, Vec n, double wb) {
+// Brightness of a highlight on a boundary whose outward normal points at angle theta (radians, y down):
+// the key light from the top left plus a dim rim from the bottom right.
+double GlintWeight(double theta) {
+    const double key = std::max(0.0, std::cos(theta - 1.25 * M_PI));
+    const double rim = std::max(0.0, std::cos(theta - 0.25 * M_PI));
+    return std::pow(key, 1.5) + 0.2 * std::pow(rim, 1.5);
+}
+
+double GlintBand(double offset, double width) {
+    return std::exp(-(offset * offset) / (width * width));
+}
+
+// Colour of the oil surface at signed distance sd (pixels) with inward gradient n, for a quarter tile of
+// h pixels (bevel width BEVEL h).
+Pixel ShadeOil(Rgb base, double sd, Vec n, double h) {
+    const double wb = BEVEL * h;
     const double coverage = Clamp01(sd + 0.5);
     if (coverage <= 0) return {};
     const double t = Clamp01(sd / wb);
@@ -110,22 +126,18 @@ Pixel ShadeOil(Rgb base, double sd, Vec n, double wb) {
     const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
     const double sheen = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 40.0) * (1.0 - t);
     c = c.Lighter(Clamp01(sheen * 0.55));
+    // A soft gloss line on the highlights' inset line, a function of distance and normal like the rest, so
+    // it runs on unbroken through every quarter join where the highlight tiles stop.
+    if (n.x != 0 || n.y != 0) {
+        double theta = std::atan2(-n.y, -n.x);
+        if (theta < 0) theta += 2 * M_PI;
+        c = c.Lighter(
+            Clamp01(GLOSS * GlintBand(sd - GLINT_INSET * h, GLINT_WIDTH * h * 1.2) * GlintWeight(theta)));
+    }
     // A thin dark outline keeps blobs crisp on light backgrounds.
     if (sd < 1.4) c = c.Darker(0.35 * (1.0 - Clamp01(sd / 1.4)));
     auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(coverage)};
-}
-
-// Brightness of a highlight on a boundary whose outward normal points at angle theta (radians, y down):
-// the key light from the top left plus a dim rim from the bottom right.
-double GlintWeight(double theta) {
-    const double key = std::max(0.0, std::cos(theta - 1.25 * M_PI));
-    const double rim = std::max(0.0, std::cos(theta - 0.25 * M_PI));
-    return std::pow(key, 1.5) + 0.2 * std::pow(rim, 1.5);
-}
-
-double GlintBand(double offset, double width) {
-    return std::exp(-(offset * offset) / (width * width));
 }
 
 Pixel White(double alpha) {
@@ -195,7 +207,7 @@ Bitmap PaintOilQuarter(int column, int colour, int h) {
                 const double dx = centre - (px + 0.5);
                 const double dy = centre - (py + 0.5);
                 const double d = std::max(1e-9, std::hypot(dx, dy));
-                tile.At(px, py) = ShadeOil(base, radius - d, {dx / d, dy / d}, BEVEL * h / 2.0);
+                tile.At(px, py) = ShadeOil(base, radius - d, {dx / d, dy / d}, h / 2.0);
             }
         }
         return tile;
@@ -211,7 +223,7 @@ Bitmap PaintOilQuarter(int column, int colour, int h) {
             const double sd = CanonicalDistance(cs.shape, u, v, h, &n);
             if (mirrorX) n.x = -n.x;
             if (mirrorY) n.y = -n.y;
-            tile.At(px, py) = ShadeOil(base, sd, n, BEVEL * h);
+            tile.At(px, py) = ShadeOil(base, sd, n, h);
         }
     }
     return tile;
@@ -254,10 +266,10 @@ Bitmap PaintBlicks(int c) {
                 CornerGlint(x, y, c, 1.75 * M_PI) * 1.1,  // top-right
                 CornerGlint(x, y, c, 0.25 * M_PI) * 1.0,  // bottom-right
                 CornerGlint(x, y, c, 0.75 * M_PI) * 1.1,  // bottom-left
-                GlintBand(y - line, width) * GlintWeight(1.5 * M_PI) * 0.95,
+                GlintBand(y - line, width) * GlintWeight(1.5 * M_PI) * 0.7,
                 GlintBand((c - x) - line, width) * GlintWeight(0.0) * 0.45,
                 GlintBand((c - y) - line, width) * GlintWeight(0.5 * M_PI) * 0.45,
-                GlintBand(x - line, width) * GlintWeight(M_PI) * 0.95,
+                GlintBand(x - line, width) * GlintWeight(M_PI) * 0.7,
             };
             for (int t = 0; t < 8; ++t) {
                 if (values[t] > 0.004) sheet.At(t * c + px, py) = White(values[t]);
