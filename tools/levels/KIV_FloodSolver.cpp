@@ -406,7 +406,10 @@ private:
         if (found != NONE && nodes_[found].g <= g) return NONE;
         const Bits<W> frontier = graph_.Grow(node.region, node.frontier, absorbed);
         const std::uint8_t fresh = FreshOf(frontier.Without(node.frontier), entry.forced);
-        if (found != NONE) return Refile(found, entry.node, entry.move, fresh, g), NONE;
+        if (found != NONE) {
+            Refile(found, entry.node, entry.move, fresh, g);
+            return NONE;
+        }
         return Insert(Node{region, frontier, entry.node, static_cast<std::uint16_t>(g),
                            static_cast<std::uint16_t>(h), entry.move, false, fresh});
     }
