@@ -9,6 +9,7 @@
 
 #include "AssetFolder.h"
 #include "Music.h"
+#include "OilArt.h"
 #include "Preload_uni.h"
 
 namespace Tintwell::Art::Testing {
@@ -165,6 +166,71 @@ TEST(ResourceFolder, EveryImageUnscramblesDecodesAndHasTheSizeItsNameSays) {
         }
         EXPECT_EQ(picture->Width(), parsed.width);
         EXPECT_EQ(picture->Height(), parsed.height);
+    }
+}
+
+// Transparent pixels of (x, y, w, h) in `b` next to a visible one that do not carry a visible neighbour's
+// colour: scaled or premultiplied drawing would blend them in as dark fringes.
+int DarkFringePixels(const Bitmap& b, int x0, int y0, int w, int h) {
+    int bad = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            const Pixel& p = b.At(x, y);
+            if (p.a != 0) continue;
+            bool visibleNeighbour = false;
+            bool sameColour = false;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : next) {
+                if (n[0] < x0 || n[1] < y0 || n[0] >= x0 + w || n[1] >= y0 + h) continue;
+                const Pixel& q = b.At(n[0], n[1]);
+                if (q.a == 0) continue;
+                visibleNeighbour = true;
+                sameColour = sameColour || (q.r == p.r && q.g == p.g && q.b == p.b);
+            }
+            if (visibleNeighbour && !sameColour) ++bad;
+        }
+    }
+    return bad;
+}
+
+// As above for a picture at (x, y) of `b`; the oil sheet is checked tile by tile, since its gaps hold the
+// extrusions of two different tiles side by side and sampling one tile never reaches past its half.
+int DarkFringePixels(const std::string& name, const Bitmap& b, int x, int y, int w, int h) {
+    if (name != "oilmap") return DarkFringePixels(b, x, y, w, h);
+    const int tw = (w - OIL_GAP * (OIL_COLUMNS + 1)) / OIL_COLUMNS;
+    const int th = (h - OIL_GAP * 7) / 6;
+    int bad = 0;
+    for (int row = 0; row < 6; ++row) {
+        for (int col = 0; col < OIL_COLUMNS; ++col)
+            bad += DarkFringePixels(b, x + OIL_GAP + col * (tw + OIL_GAP), y + OIL_GAP + row * (th + OIL_GAP),
+                                    tw, th);
+    }
+    return bad;
+}
+
+TEST(ResourceFolder, TransparentPixelsCarryTheColourOfTheirVisibleNeighbours) {
+    for (const std::string& name : ResourceList()) {
+        if (!name.ends_with(".png") || IsPage(name)) continue;
+        const auto picture = DecodeResource(name);
+        ASSERT_TRUE(picture.has_value()) << name;
+        EXPECT_EQ(DarkFringePixels(ParseLooseName(name).shortName, *picture, 0, 0, picture->Width(),
+                                   picture->Height()),
+                  0)
+            << name;
+    }
+    for (const char* cls : CLASSES) {
+        const auto text = ReadResource(std::string(cls) + ".imglist");
+        ASSERT_TRUE(text.has_value()) << cls;
+        const ParsedList parsed = ParseImageList(std::string(text->begin(), text->end()));
+        std::map<std::string, Bitmap> pages;
+        for (const std::string& p : parsed.pages) {
+            const auto b = DecodeResource(p);
+            ASSERT_TRUE(b.has_value()) << p;
+            pages[p] = *b;
+        }
+        for (const ListItem& it : parsed.items)
+            EXPECT_EQ(DarkFringePixels(it.name, pages[it.page], it.x, it.y, it.width, it.height), 0)
+                << cls << " " << it.name;
     }
 }
 
