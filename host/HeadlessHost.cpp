@@ -1,6 +1,8 @@
 #include "HeadlessHost.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace tintwell {
 

@@ -124,8 +124,9 @@ protected:
     void FakeOpener(int status, int seconds = 0) {
         const fs::path script = dir / "xdg-open";
         FILE* f = std::fopen(script.c_str(), "w");
-        std::fprintf(f, "#!/bin/sh\nprintf '%%s\\n' \"$#\" \"$1\" > '%s'\nsleep %d\nexit %d\n",
-                     (dir / "args").c_str(), seconds, status);
+        std::fprintf(
+            f, "#!/bin/sh\nexec >/dev/null 2>&1\nprintf '%%s\\n' \"$#\" \"$1\" > '%s'\nsleep %d\nexit %d\n",
+            (dir / "args").c_str(), seconds, status);
         std::fclose(f);
         chmod(script.c_str(), 0755);
     }
