@@ -1,4 +1,7 @@
-#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <numeric>
 
 #include "KIV_ByteBuffer.h"
@@ -6,6 +9,8 @@
 #include "KIV_ResourceScrambling.h"
 #include "PlatformFixture.h"
 #include "vorra/Bitmap.h"
+
+extern char** environ;
 
 namespace Kiv::testing {
 namespace {
@@ -15,10 +20,25 @@ protected:
     // Ships `plain` under `name` through the scrambler tool, as the resource build does.
     void Ship(const std::string& name, const std::vector<std::uint8_t>& plain) {
         Write("source.bin", plain);
-        const std::string tool = std::string(KIV_BINARY_DIR) + "/tools/scramble/scramble";
-        const std::string command = "'" + tool + "' '" + (assets / "source.bin").string() + "' '" +
-                                    (assets / name).string() + "' >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        ASSERT_EQ(RunTool({(assets / "source.bin").string(), (assets / name).string()}), 0) << name;
+    }
+    // The tool's exit status; its arguments go to it as they are, with no shell between.
+    static int RunTool(std::vector<std::string> args) {
+        std::string tool = std::string(KIV_BINARY_DIR) + "/tools/scramble/scramble";
+        std::vector<char*> argv = {tool.data()};
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, tool.c_str(), &quiet, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        int status = 0;
+        if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::vector<std::uint8_t> Stored(const std::string& name) {
         std::vector<std::uint8_t> bytes;
@@ -114,18 +134,14 @@ TEST_F(ScramblingTest, TextureCacheReadsScrambledPicturesThroughTheUnscrambler) 
 TEST_F(ScramblingTest, ReverseUndoesTheToolInPlace) {
     const std::vector<std::uint8_t> plain = Sample(1000);
     Ship("logo_1024x324.png", plain);
-    const std::string tool = std::string(KIV_BINARY_DIR) + "/tools/scramble/scramble";
-    const std::string command =
-        "'" + tool + "' --reverse --in-place '" + (assets / "logo_1024x324.png").string() + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_EQ(RunTool({"--reverse", "--in-place", (assets / "logo_1024x324.png").string()}), 0);
     EXPECT_EQ(Stored("logo_1024x324.png"), plain);
 }
 
 TEST_F(ScramblingTest, ToolRefusesBadUsage) {
-    const std::string tool = std::string(KIV_BINARY_DIR) + "/tools/scramble/scramble";
-    EXPECT_NE(std::system(("'" + tool + "' >/dev/null 2>&1").c_str()), 0);
-    EXPECT_NE(std::system(("'" + tool + "' /no/such/file.png /tmp/x.png >/dev/null 2>&1").c_str()), 0);
-    EXPECT_NE(std::system(("'" + tool + "' --bogus a b >/dev/null 2>&1").c_str()), 0);
+    EXPECT_EQ(RunTool({}), 2);
+    EXPECT_EQ(RunTool({"/no/such/file.png", (assets / "x.png").string()}), 1);
+    EXPECT_EQ(RunTool({"--bogus", "a", "b"}), 2);
 }
 
 }  // namespace
