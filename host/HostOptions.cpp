@@ -116,7 +116,7 @@ std::string HostUsage() {
            "  --frames N          end after N frames (windowed)\n"
            "  --headless          draw off-screen with a manual clock; no display, no sound device\n"
            "  --script FILE       headless steps, one a line: wait S | down X Y | move X Y | up | cancel |\n"
-           "                      tap X Y | back | background | foreground | lang XX | shot FILE.png |\n"
+           "                      tap X Y | back | background | foreground | lang xx | shot FILE.png |\n"
            "                      reload (a lost renderer) | quit\n"
            "  --version           print the version\n"
            "  --help              print this help\n"
