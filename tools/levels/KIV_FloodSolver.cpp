@@ -104,15 +104,6 @@ public:
         return next.Without(region | absorbed);
     }
 
-    // The components of `outside` next to `absorbed`, taken out of `outside`.
-    Bits<W> Reach(const Bits<W>& absorbed, Bits<W>& outside) const {
-        Bits<W> next;
-        absorbed.ForEach([&](int c) { next = next | adjacency_[static_cast<std::size_t>(c)]; });
-        next = next & outside;
-        outside = outside.Without(next);
-        return next;
-    }
-
     int CellsOf(const Bits<W>& set) const {
         int cells = 0;
         set.ForEach([&](int c) { cells += cells_[static_cast<std::size_t>(c)]; });
@@ -127,30 +118,35 @@ public:
     // all of its components touch the region; when no colour can be finished, one colour-blind step absorbs
     // the whole frontier. Finishing a colour early is never worse in the relaxed game, so the count is its
     // optimum and a lower bound of the real one.
-    // The count stops at `cap`: a child whose estimate reaches it is dropped, whatever the exact value.
+    // The count stops at `cap`: a child whose estimate reaches it is dropped, whatever the exact value. A
+    // colour-blind step that would reach the cap is counted without being taken.
     int Estimate(const Bits<W>& region, Bits<W> frontier, int cap = std::numeric_limits<int>::max()) const {
         Bits<W> outside = all_.Without(region | frontier);
         int open = 0;
         for (int k = 0; k < colorCount_; ++k) {
             if ((ColorMask(k) & (outside | frontier)).Any()) open |= 1 << k;
         }
-        const int steps = std::popcount(static_cast<unsigned>(open));
-        int blind = 0;
+        int count = std::popcount(static_cast<unsigned>(open));
         // Once nothing lies beyond the frontier every open colour can be finished, each in its counted step.
-        while (open != 0 && outside.Any() && steps + blind < cap) {
-            bool finished = false;
+        while (open != 0 && outside.Any() && count < cap) {
+            // Finishing colours in one batch reaches the same closure as one at a time.
+            Bits<W> finished;
             for (int k = 0; k < colorCount_; ++k) {
                 if ((open >> k & 1) == 0 || (ColorMask(k) & outside).Any()) continue;
                 open &= ~(1 << k);
-                frontier = frontier.Without(ColorMask(k)) | Reach(frontier & ColorMask(k), outside);
-                finished = true;
+                finished = finished | ColorMask(k);
             }
-            if (finished || open == 0) continue;
+            if (finished.Any()) {
+                const Bits<W> absorbed = frontier & finished;
+                frontier = frontier.Without(finished) | (Around(absorbed) & outside);
+                outside = outside.Without(frontier);
+                continue;
+            }
+            if (++count == cap) break;
             frontier = Around(frontier) & outside;
             outside = outside.Without(frontier);
-            ++blind;
         }
-        return steps + blind;
+        return count;
     }
 
 private:
