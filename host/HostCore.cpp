@@ -24,11 +24,6 @@ bool IsDir(const fs::path& p) {
     return fs::is_directory(p, e);
 }
 
-bool IsFile(const fs::path& p) {
-    std::error_code e;
-    return fs::is_regular_file(p, e);
-}
-
 }  // namespace
 
 HostCore::~HostCore() {
@@ -58,10 +53,10 @@ std::string HostCore::AssetsDir(const HostOptions& options) {
     return WithSlash(TINTWELL_SOURCE_ASSETS);
 }
 
+// The game ships its one font; it also serves text whose font file cannot be opened.
 std::string HostCore::SystemFont(const HostOptions& options) {
     if (!options.systemFont.empty()) return options.systemFont;
-    const fs::path nextToProgram = fs::path(ProgramDir()) / "DejaVuSans.ttf";
-    return IsFile(nextToProgram) ? nextToProgram.string() : std::string(TINTWELL_SYSTEM_FONT);
+    return AssetsDir(options) + "Ubuntu-Medium.ttf";
 }
 
 bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDelegate> app) {

@@ -102,7 +102,7 @@ std::string HostUsage() {
            "                      headless: 640x960)\n"
            "  --data DIR          writable folder (default: $XDG_DATA_HOME/tintwell/)\n"
            "  --assets DIR        resource folder (default: next to the program)\n"
-           "  --system-font FILE  the default face (default: DejaVu Sans next to the program)\n"
+           "  --system-font FILE  the default face (default: the shipped Ubuntu Medium)\n"
            "  --dpi N             display density (default: 0.4 x (width + height) / 2)\n"
            "  --font-size N       default font size in pixels (default: (width + height) / 2 / 36)\n"
            "  --store gp|amz|sam|none  the store this build serves (default: gp)\n"

@@ -13,7 +13,7 @@ struct HostOptions {
     int height = 0;
     std::string dataDir;     // empty: $XDG_DATA_HOME/tintwell/ or ~/.local/share/tintwell/
     std::string assetsDir;   // empty: next to the program
-    std::string systemFont;  // empty: the DejaVu Sans copy next to the program
+    std::string systemFont;  // empty: the shipped font of the resource folder
     int dpi = 0;             // 0: from the window size
     int fontSize = 0;        // 0: from the window size
     std::string store = "gp";
