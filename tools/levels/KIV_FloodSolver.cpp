@@ -365,13 +365,13 @@ private:
             return;
         }
         if (g + 1 >= bound_) return;
-        const std::uint32_t found = Find(region);
-        if (found != NONE && nodes_[found].g <= g) return;
         const Bits<W> frontier = graph_.Grow(node.region, node.frontier, absorbed);
         const Bits<W> added = frontier.Without(node.frontier);
         // A step that brings nothing new within reach and leaves some of its colour behind is never needed:
         // the later step of that colour, which must come, absorbs the same components.
         if (!added.Any() && graph_.ColorMask(k).Without(region).Any()) return;
+        const std::uint32_t found = Find(region);
+        if (found != NONE && nodes_[found].g <= g) return;
         if (found != NONE) {
             Refile(found, parent, k, FreshOf(added, forced), g);
             return;
