@@ -40,7 +40,9 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<Entry>> entries_;
-    TaskId nextId_ = 1;
+    // Shared by every scheduler of the process, so an id kept from a scheduler that the engine has since
+    // replaced (a second launch in one process) can never name a task of the new one.
+    static inline TaskId nextId_ = 1;
     bool updating_ = false;
 };
 

@@ -93,5 +93,21 @@ TEST(SchedulerTest, RescheduleFromInsideItselfChangesTheInterval) {
     EXPECT_TRUE(s.IsScheduled(id));
 }
 
+TEST(SchedulerTest, AnIdFromAReplacedSchedulerNeverNamesATaskOfItsSuccessor) {
+    TaskId stale = 0;
+    {
+        Scheduler old;
+        stale = old.Schedule([](float) {}, 1.0f);
+    }
+    Scheduler replacement;
+    int fired = 0;
+    const TaskId live = replacement.Schedule([&](float) { ++fired; }, 0.0f);
+    replacement.Unschedule(stale);
+    replacement.Update(0.1f);
+    EXPECT_NE(live, stale);
+    EXPECT_TRUE(replacement.IsScheduled(live));
+    EXPECT_EQ(fired, 1);
+}
+
 }  // namespace
 }  // namespace vorra
