@@ -310,6 +310,24 @@ void Sparkle(Canvas& cv, double cx, double cy, double r, double thin) {
     cairo_close_path(cr);
 }
 
+// A bar with round ends filling the picture: vertical gradient, dark rim of a share of the height.
+void Pill(Canvas& cv, std::initializer_list<Stop> stops, Rgb rim, double rimShare) {
+    const double w = cv.Width();
+    const double h = cv.Height();
+    cv.RoundedRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2.0);
+    cv.Linear(0, 0, 0, h, stops);
+    FillAndRim(cv, rim, std::max(1.0, h * rimShare));
+}
+
+// The white highlight along the top of a filled bar.
+void PillGloss(Canvas& cv, double alpha) {
+    const double w = cv.Width();
+    const double h = cv.Height();
+    cv.RoundedRect(h * 0.35, h * 0.16, w - h * 0.7, h * 0.22, h * 0.11);
+    cv.Solid({1, 1, 1}, alpha);
+    cairo_fill(cv.Cr());
+}
+
 }  // namespace
 
 Bitmap PaintSourceMarker(int w, int h) {
@@ -615,54 +633,38 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
 
 Bitmap PaintTrough(int w, int h) {
     Canvas cv(w, h);
-    cv.RoundedRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2.0);
-    cv.Linear(
-        0, 0, 0, h,
-        {{0, Rgb::Bytes(150, 156, 168)}, {0.35, Rgb::Bytes(212, 216, 224)}, {1, Rgb::Bytes(240, 242, 246)}});
-    FillAndRim(cv, Rgb::Bytes(90, 96, 110), std::max(1.0, h * 0.1));
+    Pill(cv,
+         {{0, Rgb::Bytes(150, 156, 168)}, {0.35, Rgb::Bytes(212, 216, 224)}, {1, Rgb::Bytes(240, 242, 246)}},
+         Rgb::Bytes(90, 96, 110), 0.1);
     return Finish(cv);
 }
 
 Bitmap PaintGoldFill(int w, int h) {
     Canvas cv(w, h);
-    cairo_t* cr = cv.Cr();
-    cv.RoundedRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2.0);
-    cv.Linear(
-        0, 0, 0, h,
-        {{0, Rgb::Bytes(255, 226, 110)}, {0.5, Rgb::Bytes(252, 170, 20)}, {1, Rgb::Bytes(214, 110, 0)}});
-    FillAndRim(cv, Rgb::Bytes(150, 80, 0), std::max(1.0, h * 0.08));
-    cv.RoundedRect(h * 0.35, h * 0.16, w - h * 0.7, h * 0.22, h * 0.11);
-    cv.Solid({1, 1, 1}, 0.6);
-    cairo_fill(cr);
+    Pill(cv, {{0, Rgb::Bytes(255, 226, 110)}, {0.5, Rgb::Bytes(252, 170, 20)}, {1, Rgb::Bytes(214, 110, 0)}},
+         Rgb::Bytes(150, 80, 0), 0.08);
+    PillGloss(cv, 0.6);
     return Finish(cv);
 }
 
 Bitmap PaintLoadingTrough(int w, int h) {
     Canvas cv(w, h);
-    cv.RoundedRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2.0);
-    cv.Linear(0, 0, 0, h, {{0, Rgb::Bytes(214, 218, 226)}, {1, Rgb::Bytes(236, 238, 242)}});
-    FillAndRim(cv, Rgb::Bytes(150, 156, 170), std::max(1.0, h * 0.08));
+    Pill(cv, {{0, Rgb::Bytes(214, 218, 226)}, {1, Rgb::Bytes(236, 238, 242)}}, Rgb::Bytes(150, 156, 170),
+         0.08);
     return Finish(cv);
 }
 
 Bitmap PaintLoadingFill(int w, int h) {
     Canvas cv(w, h);
-    cairo_t* cr = cv.Cr();
-    cv.RoundedRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2.0);
-    cv.Linear(0, 0, 0, h,
-              {{0, TITLE_BLUE.Lighter(0.45)}, {0.5, TITLE_BLUE.Lighter(0.1)}, {1, TITLE_BLUE.Darker(0.2)}});
-    FillAndRim(cv, TITLE_BLUE.Darker(0.35), std::max(1.0, h * 0.08));
-    cv.RoundedRect(h * 0.35, h * 0.16, w - h * 0.7, h * 0.22, h * 0.11);
-    cv.Solid({1, 1, 1}, 0.45);
-    cairo_fill(cr);
+    Pill(cv, {{0, TITLE_BLUE.Lighter(0.45)}, {0.5, TITLE_BLUE.Lighter(0.1)}, {1, TITLE_BLUE.Darker(0.2)}},
+         TITLE_BLUE.Darker(0.35), 0.08);
+    PillGloss(cv, 0.45);
     return Finish(cv);
 }
 
 Bitmap PaintSliderTrack(int w, int h) {
     Canvas cv(w, h);
-    cv.RoundedRect(0.5, 0.5, w - 1, h - 1, (h - 1) / 2.0);
-    cv.Linear(0, 0, 0, h, {{0, Rgb::Bytes(120, 128, 142)}, {1, Rgb::Bytes(200, 206, 216)}});
-    FillAndRim(cv, Rgb::Bytes(80, 88, 104), std::max(1.0, h * 0.12));
+    Pill(cv, {{0, Rgb::Bytes(120, 128, 142)}, {1, Rgb::Bytes(200, 206, 216)}}, Rgb::Bytes(80, 88, 104), 0.12);
     return Finish(cv);
 }
 
