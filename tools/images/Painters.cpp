@@ -64,6 +64,13 @@ void FillAndRim(Canvas& cv, Rgb rim, double width, double alpha = 1.0) {
     cairo_stroke(cv.Cr());
 }
 
+// Strokes the current path in one colour.
+void StrokeSolid(Canvas& cv, Rgb colour, double width, double alpha = 1.0) {
+    cv.Solid(colour, alpha);
+    cairo_set_line_width(cv.Cr(), width);
+    cairo_stroke(cv.Cr());
+}
+
 // A glossy rounded body: vertical gradient, a top gloss clipped to the shape, a dark rim.
 void GlossyBody(Canvas& cv, double x, double y, double w, double h, double r, Rgb base, Look look) {
     cairo_t* cr = cv.Cr();
@@ -81,9 +88,7 @@ void GlossyBody(Canvas& cv, double x, double y, double w, double h, double r, Rg
     cv.Linear(0, gy, 0, gy + h * 0.46, {{0, {1, 1, 1}, pressed ? 0.22 : 0.55}, {1, {1, 1, 1}, 0.04}});
     cairo_fill(cr);
     cairo_restore(cr);
-    cv.Solid(base.Darker(0.6), 0.9);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
+    StrokeSolid(cv, base.Darker(0.6), lw, 0.9);
 }
 
 void GlossyDisc(Canvas& cv, double cx, double cy, double r, Rgb base, Look look) {
@@ -97,14 +102,10 @@ void GlossyDisc(Canvas& cv, double cx, double cy, double r, Rgb base, Look look)
                      {0.7, pressed ? base.Darker(0.3) : base},
                      {1, base.Darker(pressed ? 0.5 : 0.35)}});
     cairo_fill_preserve(cr);
-    cv.Solid(base.Darker(0.65), 0.95);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
+    StrokeSolid(cv, base.Darker(0.65), lw, 0.95);
     // Light rim inside the outline, and the gloss.
     cv.Ellipse(cx, cy, rr - lw, rr - lw);
-    cv.Solid({1, 1, 1}, pressed ? 0.12 : 0.3);
-    cairo_set_line_width(cr, lw * 0.7);
-    cairo_stroke(cr);
+    StrokeSolid(cv, {1, 1, 1}, lw * 0.7, pressed ? 0.12 : 0.3);
     const double gy = pressed ? cy - r * 0.3 : cy - r * 0.42;
     cv.Ellipse(cx, gy, r * 0.62, r * 0.38);
     cv.Linear(0, gy - r * 0.38, 0, gy + r * 0.38,
@@ -138,9 +139,7 @@ void StarShape(Canvas& cv, double cx, double cy, double r, bool gold) {
     cv.RadialOffset(cx - r * 0.2, cy - r * 0.3, r * 0.05, cx, cy, r,
                     {{0, base.Lighter(0.6)}, {0.55, base}, {1, base.Darker(0.3)}});
     cairo_fill_preserve(cr);
-    cv.Solid(gold ? Rgb::Bytes(150, 80, 0) : Rgb::Bytes(70, 74, 84), 0.95);
-    cairo_set_line_width(cr, std::max(0.8, r * 0.09));
-    cairo_stroke(cr);
+    StrokeSolid(cv, gold ? Rgb::Bytes(150, 80, 0) : Rgb::Bytes(70, 74, 84), std::max(0.8, r * 0.09), 0.95);
     cv.Star(cx, cy - r * 0.05, r * 0.62, r * 0.28, 5, 0);
     cv.Linear(0, cy - r, 0, cy, {{0, {1, 1, 1}, 0.55}, {1, {1, 1, 1}, 0.0}});
     cairo_fill(cr);
@@ -202,9 +201,7 @@ void Padlock(Canvas& cv, Rgb body) {
     cairo_new_path(cr);
     cairo_arc(cr, 50, 40, 20, M_PI, 2 * M_PI);
     cairo_line_to(cr, 70, 48);
-    cv.Solid(Rgb::Bytes(120, 124, 134).Mix(body, 0.2));
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
+    StrokeSolid(cv, Rgb::Bytes(120, 124, 134).Mix(body, 0.2), 9);
     cairo_new_path(cr);
     cairo_move_to(cr, 30, 48);
     cairo_line_to(cr, 30, 40);
@@ -225,9 +222,7 @@ void OilBlob(Canvas& cv, double cx, double cy, double r, Rgb base) {
     cv.RadialOffset(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r,
                     {{0, base.Lighter(0.45)}, {0.6, base}, {1, base.Darker(0.35)}});
     cairo_fill_preserve(cr);
-    cv.Solid(base.Darker(0.55), 0.9);
-    cairo_set_line_width(cr, std::max(0.8, r * 0.06));
-    cairo_stroke(cr);
+    StrokeSolid(cv, base.Darker(0.55), std::max(0.8, r * 0.06), 0.9);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, r * 0.72, 1.05 * M_PI, 1.5 * M_PI);
     cv.Solid({1, 1, 1}, 0.75);
@@ -536,9 +531,7 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
                     cv.RoundedRect(b[0], b[1], 20, 86 - b[1], 3);
                 cv.RoundedRect(8, 84, 84, 8, 3);
                 if (pass == 0) {
-                    cv.Solid(INK, 0.85);
-                    cairo_set_line_width(cr, 8);
-                    cairo_stroke(cr);
+                    StrokeSolid(cv, INK, 8, 0.85);
                 } else {
                     cv.Solid({1, 1, 1});
                     cairo_fill(cr);
@@ -590,9 +583,7 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
                 cairo_move_to(cr, 72, 24);
                 cairo_line_to(cr, 28, 50);
                 cairo_line_to(cr, 72, 76);
-                cv.Solid(pass == 0 ? INK : Rgb{1, 1, 1}, pass == 0 ? 0.85 : 1.0);
-                cairo_set_line_width(cr, pass == 0 ? 16 : 8);
-                cairo_stroke(cr);
+                StrokeSolid(cv, pass == 0 ? INK : Rgb{1, 1, 1}, pass == 0 ? 16 : 8, pass == 0 ? 0.85 : 1.0);
                 for (auto [x, y] : {std::pair{72.0, 24.0}, {28.0, 50.0}, {72.0, 76.0}}) {
                     cv.Ellipse(x, y, pass == 0 ? 18 : 14, pass == 0 ? 18 : 14);
                     cairo_fill(cr);
@@ -622,9 +613,7 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
             cairo_arc(cr, 22, 24, 12, 0.5 * M_PI, 1.5 * M_PI);
             cairo_new_sub_path(cr);
             cairo_arc_negative(cr, 78, 24, 12, 0.5 * M_PI, -0.5 * M_PI);
-            cv.Solid(GOLD.Darker(0.2));
-            cairo_set_line_width(cr, 5);
-            cairo_stroke(cr);
+            StrokeSolid(cv, GOLD.Darker(0.2), 5);
             break;
         }
     }
@@ -673,11 +662,8 @@ Bitmap PaintSliderThumb(int w, int h, Look look) {
     GlossyBody(cv, w * 0.06, h * 0.03, w * 0.88, h * 0.94, w * 0.4,
                look == Look::Pressed ? BUTTON_BLUE.Lighter(0.3) : BUTTON_BLUE, Look::Normal);
     if (look == Look::Pressed) {
-        cairo_t* cr = cv.Cr();
         cv.RoundedRect(w * 0.06, h * 0.03, w * 0.88, h * 0.94, w * 0.4);
-        cv.Solid(Rgb::Bytes(255, 230, 120), 0.9);
-        cairo_set_line_width(cr, std::max(1.0, w * 0.1));
-        cairo_stroke(cr);
+        StrokeSolid(cv, Rgb::Bytes(255, 230, 120), std::max(1.0, w * 0.1), 0.9);
     }
     return Finish(cv);
 }
@@ -689,9 +675,7 @@ Bitmap PaintMessagePanel(int w, int h) {
     cv.RoundedRect(lw / 2, lw / 2, w - lw, h - lw, w * 0.2);
     cv.Solid(Rgb::Bytes(14, 34, 78), 0.93);
     cairo_fill_preserve(cr);
-    cv.Solid(Rgb::Bytes(150, 190, 255), 0.9);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
+    StrokeSolid(cv, Rgb::Bytes(150, 190, 255), lw, 0.9);
     return Finish(cv);
 }
 
@@ -706,9 +690,7 @@ Bitmap PaintFestivePanel(int w, int h) {
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
     cv.RoundedRect(lw * 1.6, lw * 1.6, w - lw * 3.2, h - lw * 3.2, w * 0.14);
-    cv.Solid(GOLD, 0.5);
-    cairo_set_line_width(cr, std::max(1.0, lw * 0.3));
-    cairo_stroke(cr);
+    StrokeSolid(cv, GOLD, std::max(1.0, lw * 0.3), 0.5);
     return Finish(cv);
 }
 
@@ -719,9 +701,7 @@ Bitmap PaintLogoBar(int w, int h) {
     cv.RoundedRect(lw / 2, lw / 2, w - lw, h - lw, h * 0.22);
     cv.Linear(0, 0, 0, h, {{0, Rgb::Bytes(26, 52, 104)}, {1, Rgb::Bytes(10, 24, 60)}});
     cairo_fill_preserve(cr);
-    cv.Solid(Rgb::Bytes(150, 190, 255), 0.85);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
+    StrokeSolid(cv, Rgb::Bytes(150, 190, 255), lw, 0.85);
     // Oil drops in the top corners: the corner parts of the nine-part split (a quarter of the width and of
     // the height) keep their pixel size, so the drops never stretch.
     const auto& oil = OilColours();
@@ -793,17 +773,13 @@ Bitmap PaintCard(int w, int h, Card card) {
     }
     cv.Linear(0, 0, 0, h, {{0, top}, {1, bottom}});
     cairo_fill_preserve(cr);
-    cv.Solid(edge);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
+    StrokeSolid(cv, edge, lw);
     if (card != Card::HeaderTop) {
         // Soft shadow line under the card.
         cairo_new_path(cr);
         cairo_move_to(cr, r, h - lw * 0.6);
         cairo_line_to(cr, w - r, h - lw * 0.6);
-        cv.Solid({0, 0, 0}, 0.18);
-        cairo_set_line_width(cr, lw);
-        cairo_stroke(cr);
+        StrokeSolid(cv, {0, 0, 0}, lw, 0.18);
     }
     if (atlantis) {
         // Wave lines in the top and bottom 9% bands (rows under a header hide the top one) and a shell in
@@ -839,9 +815,7 @@ Bitmap PaintCard(int w, int h, Card card) {
                 cairo_move_to(cr, x, shellY);
                 cairo_line_to(cr, x + std::cos(a) * radius * 0.85, shellY + std::sin(a) * radius * 0.85);
             }
-            cv.Solid(Rgb::Bytes(170, 100, 90), 0.7);
-            cairo_set_line_width(cr, std::max(0.6, border * 0.035));
-            cairo_stroke(cr);
+            StrokeSolid(cv, Rgb::Bytes(170, 100, 90), std::max(0.6, border * 0.035), 0.7);
         }
     }
     return Finish(cv);
@@ -967,9 +941,7 @@ Bitmap PaintLevelTile(int w, int h, Tile tile) {
     cv.RadialOffset(w * 0.35, h * 0.25, w * 0.05, w * 0.5, h * 0.5, w * 0.75,
                     {{0, base.Lighter(0.35)}, {0.6, base}, {1, base.Darker(0.4)}});
     cairo_fill_preserve(cr);
-    cv.Solid(base.Darker(0.6));
-    cairo_set_line_width(cr, lw * 1.4);
-    cairo_stroke(cr);
+    StrokeSolid(cv, base.Darker(0.6), lw * 1.4);
     cv.RoundedRect(w * 0.1, h * 0.07, w * 0.8, h * 0.36, w * 0.15);
     cv.Linear(0, h * 0.07, 0, h * 0.43, {{0, {1, 1, 1}, 0.5}, {1, {1, 1, 1}, 0.03}});
     cairo_fill(cr);
@@ -1004,9 +976,7 @@ Bitmap PaintTrophy(int w, int h) {
     cv.Solid(line);
     cairo_set_line_width(cr, 8);
     cairo_stroke_preserve(cr);
-    cv.Solid(GOLD.Darker(0.1));
-    cairo_set_line_width(cr, 4.5);
-    cairo_stroke(cr);
+    StrokeSolid(cv, GOLD.Darker(0.1), 4.5);
     // Cup, stem and base.
     cairo_new_path(cr);
     cairo_move_to(cr, 22, 12);
@@ -1056,9 +1026,7 @@ Bitmap PaintRibbon(int w, int h) {
     cairo_new_path(cr);
     cairo_move_to(cr, 16, 24);
     cairo_curve_to(cr, 40, 15, 60, 15, 84, 24);
-    cv.Solid(GOLD, 0.9);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    StrokeSolid(cv, GOLD, 2, 0.9);
     cairo_new_path(cr);
     cairo_move_to(cr, 16, 66);
     cairo_curve_to(cr, 40, 57, 60, 57, 84, 66);
