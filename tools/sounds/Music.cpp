@@ -13,6 +13,17 @@ constexpr double MUSIC_PEAK = 0.4;
 
 enum class Voice { Mallet, Keys, Marimba, Glass };
 
+// How loud each part of a loop plays (0: silent), and how much room it has.
+struct Mix {
+    double pad = 0.5;
+    double bass = 0.5;
+    double kick = 0.0;
+    double hats = 0.0;
+    double claps = 0.0;
+    double bubbles = 0.0;
+    double reverb = 0.25;
+};
+
 struct Song {
     SongInfo info;
     int root = 60;            // MIDI note of the key
@@ -21,80 +32,35 @@ struct Song {
     std::vector<int> bridge;  // the progression of the loop's middle third
     Voice lead = Voice::Mallet;
     int arpSteps = 0;  // arpeggio notes per beat (0: none)
-    double pad = 0.5;
-    double bass = 0.5;
-    double kick = 0.0;
-    double hats = 0.0;
-    double claps = 0.0;
-    double bubbles = 0.0;
-    double reverb = 0.25;
     std::uint32_t seed = 1;
+    Mix mix;
 };
 
 Song MakeSong(SongInfo info, int root, std::vector<int> scale, std::vector<int> chords,
-              std::vector<int> bridge, Voice lead, int arpSteps, std::uint32_t seed) {
-    Song s;
-    s.info = info;
-    s.root = root;
-    s.scale = std::move(scale);
-    s.chords = std::move(chords);
-    s.bridge = std::move(bridge);
-    s.lead = lead;
-    s.arpSteps = arpSteps;
-    s.seed = seed;
-    return s;
+              std::vector<int> bridge, Voice lead, int arpSteps, std::uint32_t seed, Mix mix) {
+    return {info, root, std::move(scale), std::move(chords), std::move(bridge), lead, arpSteps, seed, mix};
 }
 
 const std::vector<Song>& SongBook() {
-    static const std::vector<Song> songs = [] {
-        const std::vector<int> major = {0, 2, 4, 5, 7, 9, 11};
-        std::vector<Song> v;
+    const std::vector<int> major = {0, 2, 4, 5, 7, 9, 11};
+    static const std::vector<Song> songs = {
         // Menu: calm C major mallets over pads, only a shaker.
-        Song menu =
-            MakeSong({"bk_menu", 100, 24}, 60, major, {0, 5, 3, 4}, {3, 4, 2, 5}, Voice::Mallet, 2, 101);
-        menu.pad = 0.55;
-        menu.bass = 0.4;
-        menu.hats = 0.12;
-        menu.reverb = 0.3;
-        v.push_back(menu);
+        MakeSong({"bk_menu", 100, 24}, 60, major, {0, 5, 3, 4}, {3, 4, 2, 5}, Voice::Mallet, 2, 101,
+                 {.pad = 0.55, .bass = 0.4, .hats = 0.12, .reverb = 0.3}),
         // Game 1: relaxed D dorian keys with a soft groove.
-        Song one = MakeSong({"bk_game1", 90, 24}, 62, {0, 2, 3, 5, 7, 9, 10}, {0, 3, 0, 6}, {5, 3, 6, 4},
-                            Voice::Keys, 0, 202);
-        one.pad = 0.45;
-        one.bass = 0.6;
-        one.kick = 0.35;
-        one.hats = 0.25;
-        one.reverb = 0.22;
-        v.push_back(one);
+        MakeSong({"bk_game1", 90, 24}, 62, {0, 2, 3, 5, 7, 9, 10}, {0, 3, 0, 6}, {5, 3, 6, 4}, Voice::Keys, 0,
+                 202, {.pad = 0.45, .bass = 0.6, .kick = 0.35, .hats = 0.25, .reverb = 0.22}),
         // Game 2: A minor marimba in sixteenths, claps on two and four.
-        Song two = MakeSong({"bk_game2", 105, 28}, 57, {0, 2, 3, 5, 7, 8, 10}, {0, 5, 2, 6}, {3, 4, 0, 4},
-                            Voice::Marimba, 4, 303);
-        two.pad = 0.35;
-        two.bass = 0.55;
-        two.kick = 0.3;
-        two.hats = 0.2;
-        two.claps = 0.22;
-        two.reverb = 0.2;
-        v.push_back(two);
+        MakeSong({"bk_game2", 105, 28}, 57, {0, 2, 3, 5, 7, 8, 10}, {0, 5, 2, 6}, {3, 4, 0, 4},
+                 Voice::Marimba, 4, 303,
+                 {.pad = 0.35, .bass = 0.55, .kick = 0.3, .hats = 0.2, .claps = 0.22, .reverb = 0.2}),
         // Game 3 (Atlantis): slow E lydian glass over long pads and bubbles, no drums.
-        Song three = MakeSong({"bk_game3", 70, 18}, 52, {0, 2, 4, 6, 7, 9, 11}, {0, 1, 0, 5}, {3, 1, 5, 1},
-                              Voice::Glass, 0, 404);
-        three.pad = 0.8;
-        three.bass = 0.3;
-        three.bubbles = 0.6;
-        three.reverb = 0.5;
-        v.push_back(three);
+        MakeSong({"bk_game3", 70, 18}, 52, {0, 2, 4, 6, 7, 9, 11}, {0, 1, 0, 5}, {3, 1, 5, 1}, Voice::Glass,
+                 0, 404, {.pad = 0.8, .bass = 0.3, .bubbles = 0.6, .reverb = 0.5}),
         // Game 4: brighter F major mallets, four on the floor.
-        Song four =
-            MakeSong({"bk_game4", 120, 32}, 65, major, {0, 4, 5, 3}, {1, 4, 0, 5}, Voice::Mallet, 2, 505);
-        four.pad = 0.4;
-        four.bass = 0.55;
-        four.kick = 0.3;
-        four.hats = 0.3;
-        four.reverb = 0.22;
-        v.push_back(four);
-        return v;
-    }();
+        MakeSong({"bk_game4", 120, 32}, 65, major, {0, 4, 5, 3}, {1, 4, 0, 5}, Voice::Mallet, 2, 505,
+                 {.pad = 0.4, .bass = 0.55, .kick = 0.3, .hats = 0.3, .reverb = 0.22}),
+    };
     return songs;
 }
 
@@ -119,7 +85,7 @@ public:
     std::vector<float> Run() {
         for (int bar = 0; bar < song_.info.bars; ++bar)
             Bar(bar);
-        buffer_.Reverb(song_.reverb, 0.72);
+        buffer_.Reverb(song_.mix.reverb, 0.72);
         return buffer_.Render(MUSIC_PEAK);
     }
 
@@ -139,15 +105,15 @@ private:
         const int chord = progression[static_cast<std::size_t>(bar) % progression.size()];
         const long long start = bar * 4 * beat_;
         const int tones[3] = {Degree(chord), Degree(chord + 2), Degree(chord + 4)};
-        if (song_.pad > 0) {
+        if (song_.mix.pad > 0) {
             for (int k = 0; k < 3; ++k)
-                Pad(start, tones[k], 4 * beat_, song_.pad * 0.16, -0.5 + 0.5 * k);
+                Pad(start, tones[k], 4 * beat_, song_.mix.pad * 0.16, -0.5 + 0.5 * k);
         }
-        if (song_.bass > 0) {
+        if (song_.mix.bass > 0) {
             for (int b = 0; b < 4; ++b) {
-                if (song_.kick == 0 && b % 2 == 1) continue;
-                Bass(start + b * beat_, Degree(chord, -2) + (b == 3 && song_.kick > 0 ? 7 : 0),
-                     song_.bass * 0.5);
+                if (song_.mix.kick == 0 && b % 2 == 1) continue;
+                Bass(start + b * beat_, Degree(chord, -2) + (b == 3 && song_.mix.kick > 0 ? 7 : 0),
+                     song_.mix.bass * 0.5);
             }
         }
         if (song_.arpSteps > 0 && Full(bar)) {
@@ -159,7 +125,7 @@ private:
         }
         Melody(bar, start, chord);
         Drums(bar, start);
-        if (song_.bubbles > 0) {
+        if (song_.mix.bubbles > 0) {
             for (int k = 0; k < 5; ++k)
                 Bubble(start + static_cast<long long>(rnd_.Range(0, 4.0) * beat_), rnd_.Range(500, 1300));
         }
@@ -185,13 +151,14 @@ private:
     void Drums(int bar, long long start) {
         if (!Full(bar) && bar != song_.info.bars - 1) return;
         for (int b = 0; b < 4; ++b) {
-            if (song_.kick > 0 && (b % 2 == 0 || song_.info.bpm >= 120)) Kick(start + b * beat_, song_.kick);
-            if (song_.claps > 0 && b % 2 == 1) Noise(start + b * beat_, 0.12, 1800, song_.claps, 0.2);
+            if (song_.mix.kick > 0 && (b % 2 == 0 || song_.info.bpm >= 120))
+                Kick(start + b * beat_, song_.mix.kick);
+            if (song_.mix.claps > 0 && b % 2 == 1) Noise(start + b * beat_, 0.12, 1800, song_.mix.claps, 0.2);
             for (int e = 0; e < 2; ++e) {
-                if (song_.hats > 0) {
+                if (song_.mix.hats > 0) {
                     const long long swing = e == 1 ? beat_ / 10 : 0;
                     Noise(start + b * beat_ + e * beat_ / 2 + swing, 0.035, 8000,
-                          song_.hats * (e == 0 ? 0.6 : 1.0), 0.45);
+                          song_.mix.hats * (e == 0 ? 0.6 : 1.0), 0.45);
                 }
             }
         }
@@ -273,7 +240,7 @@ private:
         for (long long i = 0; i < total; ++i) {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
             phase += hz * (1 + 3 * t) / SAMPLE_RATE;
-            buffer_.Add(at + i, song_.bubbles * 0.12 * Sine(phase) * Pluck(t, 0.002, 0.025), pan);
+            buffer_.Add(at + i, song_.mix.bubbles * 0.12 * Sine(phase) * Pluck(t, 0.002, 0.025), pan);
         }
     }
 
