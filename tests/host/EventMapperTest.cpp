@@ -8,47 +8,13 @@
 #include <vector>
 
 #include "HeadlessHost.h"
+#include "LoggingApp.h"
 #include "vorra/Engine.h"
 
 namespace tintwell {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Logs what the window's events turn into; stops the animation in the background as the kernel does.
-class LoggingApp : public vorra::AppDelegate, public vorra::InputDelegate {
-public:
-    explicit LoggingApp(std::vector<std::string>* log) : log_(*log) {}
-    void OnRendererInit(int, int) override { log_.push_back("init"); }
-    void OnLaunch() override {
-        vorra::Engine::Get().SetInputDelegate(this);
-        vorra::Engine::Get().RunWithScene(&scene_);
-    }
-    void OnEnterBackground() override {
-        log_.push_back("background");
-        vorra::Engine::Get().StopAnimation();
-    }
-    void OnEnterForeground() override {
-        log_.push_back("foreground");
-        vorra::Engine::Get().StartAnimation();
-    }
-    void OnTerminate() override {
-        log_.push_back("terminate");
-        vorra::Engine::Get().End();
-    }
-    void TouchBegan(float x, float y) override { log_.push_back("began " + P(x, y)); }
-    void TouchMoved(float x, float y) override { log_.push_back("moved " + P(x, y)); }
-    void TouchEnded(float x, float y) override { log_.push_back("ended " + P(x, y)); }
-    void TouchCancelled() override { log_.push_back("cancelled"); }
-    void BackKey() override { log_.push_back("back"); }
-
-private:
-    static std::string P(float x, float y) {
-        return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
-    }
-    std::vector<std::string>& log_;
-    vorra::Node scene_;
-};
 
 SDL_Event Button(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
     SDL_Event e{};

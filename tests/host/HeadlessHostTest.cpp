@@ -9,6 +9,7 @@
 
 #include "DemoApp.h"
 #include "KIV_HostBridge.h"
+#include "LoggingApp.h"
 #include "WindowHost.h"
 #include "vorra/Engine.h"
 #include "vorra/SpriteNode.h"
@@ -18,56 +19,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Records every lifecycle and input call, and behaves as the kernel does: the animation stops in the
-// background, the back key ends the application.
-class RecordingApp : public vorra::AppDelegate, public vorra::InputDelegate {
+// Logs every call with the size of the picture, draws a picture and counts frames; the back key ends the
+// application, as the kernel does.
+class RecordingApp : public LoggingApp {
 public:
-    explicit RecordingApp(std::vector<std::string>* log) : log_(*log) {}
-    void OnRendererInit(int w, int h) override {
-        log_.push_back("init " + std::to_string(w) + "x" + std::to_string(h));
-    }
+    using LoggingApp::LoggingApp;
+    void OnRendererInit(int w, int h) override { Log("init " + std::to_string(w) + "x" + std::to_string(h)); }
     void OnLaunch() override {
-        log_.push_back("launch");
-        vorra::Engine& e = vorra::Engine::Get();
-        e.SetInputDelegate(this);
-        e.GetScheduler().Schedule([this](float) { ++ticks; }, 1.0f / 60.0f);
+        Log("launch");
+        vorra::Engine::Get().GetScheduler().Schedule([](float) { ++ticks; }, 1.0f / 60.0f);
         vorra::Bitmap pixels(16, 16);
         for (std::size_t i = 0; i < pixels.rgba.size(); ++i)
             pixels.rgba[i] = static_cast<std::uint8_t>(i * 7);
         picture_.SetTexture(vorra::Texture::FromBitmap(std::move(pixels)));
         picture_.SetCenter(40, 40);
         picture_.SetSize(64, 64);
-        scene_.AddChild(&picture_, 0);
-        e.RunWithScene(&scene_);
+        Scene().AddChild(&picture_, 0);
+        LoggingApp::OnLaunch();
     }
-    void OnEnterBackground() override {
-        log_.push_back("background");
-        vorra::Engine::Get().StopAnimation();
-    }
-    void OnEnterForeground() override {
-        log_.push_back("foreground");
-        vorra::Engine::Get().StartAnimation();
-    }
-    void OnTerminate() override {
-        log_.push_back("terminate");
-        vorra::Engine::Get().End();
-    }
-    void TouchBegan(float x, float y) override { log_.push_back("began " + Point(x, y)); }
-    void TouchMoved(float x, float y) override { log_.push_back("moved " + Point(x, y)); }
-    void TouchEnded(float x, float y) override { log_.push_back("ended " + Point(x, y)); }
-    void TouchCancelled() override { log_.push_back("cancelled"); }
     void BackKey() override {
-        log_.push_back("back");
+        LoggingApp::BackKey();
         OnTerminate();
     }
     static inline int ticks = 0;
 
 private:
-    static std::string Point(float x, float y) {
-        return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
-    }
-    std::vector<std::string>& log_;
-    vorra::Node scene_;
     vorra::SpriteNode picture_;
 };
 

@@ -1,0 +1,51 @@
+// A test application that logs each lifecycle and input call as a line, and stops the animation in the
+// background as the kernel does. The host tests drive it and compare the log.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vorra/Engine.h"
+
+namespace tintwell {
+
+class LoggingApp : public vorra::AppDelegate, public vorra::InputDelegate {
+public:
+    explicit LoggingApp(std::vector<std::string>* log) : log_(*log) {}
+    void OnRendererInit(int, int) override { Log("init"); }
+    void OnLaunch() override {
+        vorra::Engine::Get().SetInputDelegate(this);
+        vorra::Engine::Get().RunWithScene(&scene_);
+    }
+    void OnEnterBackground() override {
+        Log("background");
+        vorra::Engine::Get().StopAnimation();
+    }
+    void OnEnterForeground() override {
+        Log("foreground");
+        vorra::Engine::Get().StartAnimation();
+    }
+    void OnTerminate() override {
+        Log("terminate");
+        vorra::Engine::Get().End();
+    }
+    void TouchBegan(float x, float y) override { Log("began " + Point(x, y)); }
+    void TouchMoved(float x, float y) override { Log("moved " + Point(x, y)); }
+    void TouchEnded(float x, float y) override { Log("ended " + Point(x, y)); }
+    void TouchCancelled() override { Log("cancelled"); }
+    void BackKey() override { Log("back"); }
+
+protected:
+    void Log(std::string line) { log_.push_back(std::move(line)); }
+    vorra::Node& Scene() { return scene_; }
+
+private:
+    static std::string Point(float x, float y) {
+        return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+    }
+    std::vector<std::string>& log_;
+    vorra::Node scene_;
+};
+
+}  // namespace tintwell
