@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "BoardPreview.h"
 #include "OilArt.h"
@@ -62,6 +64,14 @@ void FillAndRim(Canvas& cv, Rgb rim, double width, double alpha = 1.0) {
     cairo_set_line_width(cv.Cr(), width);
     cairo_set_line_join(cv.Cr(), CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cv.Cr());
+}
+
+// Starts a path at the first point and draws straight lines through the others.
+void Polyline(Canvas& cv, std::initializer_list<std::pair<double, double>> points) {
+    const auto* start = points.begin();
+    cairo_move_to(cv.Cr(), start->first, start->second);
+    for (const auto* p = start + 1; p != points.end(); ++p)
+        cairo_line_to(cv.Cr(), p->first, p->second);
 }
 
 // Strokes the current path in one colour.
@@ -181,9 +191,7 @@ void CurvedArrow(Canvas& cv, bool mirrored) {
         cairo_stroke(cr);
         // The head at the arc's start, pointing along the turn (up and to the right).
         cairo_new_path(cr);
-        cairo_move_to(cr, hx - 15, hy + 8);
-        cairo_line_to(cr, hx + 13, hy + 10);
-        cairo_line_to(cr, hx + 2, hy - 18);
+        Polyline(cv, {{hx - 15, hy + 8}, {hx + 13, hy + 10}, {hx + 2, hy - 18}});
         cairo_close_path(cr);
         cv.Solid(col, alpha);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -424,13 +432,7 @@ Bitmap PaintStepTip(int w, int h) {
     cairo_t* cr = cv.Cr();
     DesignBox(cv);
     cairo_new_path(cr);
-    cairo_move_to(cr, 32, 6);
-    cairo_line_to(cr, 68, 6);
-    cairo_line_to(cr, 68, 50);
-    cairo_line_to(cr, 92, 50);
-    cairo_line_to(cr, 50, 94);
-    cairo_line_to(cr, 8, 50);
-    cairo_line_to(cr, 32, 50);
+    Polyline(cv, {{32, 6}, {68, 6}, {68, 50}, {92, 50}, {50, 94}, {8, 50}, {32, 50}});
     cairo_close_path(cr);
     cv.Linear(0, 6, 0, 94,
               {{0, Rgb::Bytes(255, 236, 90)}, {0.5, Rgb::Bytes(255, 186, 20)}, {1, Rgb::Bytes(236, 110, 0)}});
@@ -546,28 +548,17 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
             cairo_rotate(cr, icon == Icon::Back ? M_PI : (icon == Icon::DownArrow ? M_PI / 2 : 0));
             cairo_new_path(cr);
             if (icon == Icon::Back) {
-                cairo_move_to(cr, -34, -10);
-                cairo_line_to(cr, 4, -10);
-                cairo_line_to(cr, 4, -30);
-                cairo_line_to(cr, 38, 0);
-                cairo_line_to(cr, 4, 30);
-                cairo_line_to(cr, 4, 10);
-                cairo_line_to(cr, -34, 10);
+                Polyline(cv, {{-34, -10}, {4, -10}, {4, -30}, {38, 0}, {4, 30}, {4, 10}, {-34, 10}});
                 cairo_close_path(cr);
             } else if (icon == Icon::DownArrow) {
-                cairo_move_to(cr, -22, -36);
-                cairo_line_to(cr, 30, 0);
-                cairo_line_to(cr, -22, 36);
-                cairo_line_to(cr, -8, 0);
+                Polyline(cv, {{-22, -36}, {30, 0}, {-22, 36}, {-8, 0}});
                 cairo_close_path(cr);
             }
             cairo_restore(cr);
             if (icon == Icon::RightArrow) {
                 // A bold stroked chevron rather than the filled head.
                 cairo_new_path(cr);
-                cairo_move_to(cr, 26, 14);
-                cairo_line_to(cr, 70, 50);
-                cairo_line_to(cr, 26, 86);
+                Polyline(cv, {{26, 14}, {70, 50}, {26, 86}});
                 cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                 cv.Linear(0, 10, 0, 90, {{0, Rgb::Bytes(110, 140, 186)}, {1, Rgb::Bytes(60, 86, 130)}});
                 cairo_set_line_width(cr, 26);
@@ -580,9 +571,7 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
         case Icon::Share:
             for (int pass = 0; pass < 2; ++pass) {
                 cairo_new_path(cr);
-                cairo_move_to(cr, 72, 24);
-                cairo_line_to(cr, 28, 50);
-                cairo_line_to(cr, 72, 76);
+                Polyline(cv, {{72, 24}, {28, 50}, {72, 76}});
                 StrokeSolid(cv, pass == 0 ? INK : Rgb{1, 1, 1}, pass == 0 ? 16 : 8, pass == 0 ? 0.85 : 1.0);
                 for (auto [x, y] : {std::pair{72.0, 24.0}, {28.0, 50.0}, {72.0, 76.0}}) {
                     cv.Ellipse(x, y, pass == 0 ? 18 : 14, pass == 0 ? 18 : 14);
@@ -592,9 +581,7 @@ Bitmap PaintIcon(int w, int h, Icon icon) {
             break;
         case Icon::Speech:
             cv.RoundedRect(10, 16, 80, 54, 18);
-            cairo_move_to(cr, 30, 66);
-            cairo_line_to(cr, 22, 88);
-            cairo_line_to(cr, 48, 68);
+            Polyline(cv, {{30, 66}, {22, 88}, {48, 68}});
             cairo_close_path(cr);
             WhiteGlyphRim(cv, 8);
             break;
@@ -879,13 +866,7 @@ Bitmap PaintNewsArrow(int w, int h) {
         {{0, Rgb::Bytes(255, 150, 90)}, {0.7, Rgb::Bytes(230, 60, 20)}, {1, Rgb::Bytes(160, 30, 10)}});
     FillAndRim(cv, Rgb::Bytes(100, 16, 4), 3);
     cairo_new_path(cr);
-    cairo_move_to(cr, 40, 22);
-    cairo_line_to(cr, 60, 22);
-    cairo_line_to(cr, 60, 52);
-    cairo_line_to(cr, 74, 52);
-    cairo_line_to(cr, 50, 80);
-    cairo_line_to(cr, 26, 52);
-    cairo_line_to(cr, 40, 52);
+    Polyline(cv, {{40, 22}, {60, 22}, {60, 52}, {74, 52}, {50, 80}, {26, 52}, {40, 52}});
     cairo_close_path(cr);
     WhiteGlyphRim(cv, 5);
     return Finish(cv);
@@ -1006,11 +987,7 @@ Bitmap PaintRibbon(int w, int h) {
         const double s = side == 0 ? 1 : -1;
         const double x = side == 0 ? 0 : 100;
         cairo_new_path(cr);
-        cairo_move_to(cr, x, 30);
-        cairo_line_to(cr, x + s * 22, 30);
-        cairo_line_to(cr, x + s * 22, 92);
-        cairo_line_to(cr, x, 92);
-        cairo_line_to(cr, x + s * 8, 61);
+        Polyline(cv, {{x, 30}, {x + s * 22, 30}, {x + s * 22, 92}, {x, 92}, {x + s * 8, 61}});
         cairo_close_path(cr);
         cv.Solid(red.Darker(0.35));
         FillAndRim(cv, red.Darker(0.65), 1.5);
@@ -1058,9 +1035,7 @@ Bitmap PaintDerrickBase(int w, int h) {
     cv.Solid(steel);
     // The A-frame with its pivot at the top centre, cross braces, and the ground plate.
     cairo_set_line_width(cr, 7);
-    cairo_move_to(cr, 12, 96);
-    cairo_line_to(cr, 50, 3);
-    cairo_line_to(cr, 88, 96);
+    Polyline(cv, {{12, 96}, {50, 3}, {88, 96}});
     cairo_stroke(cr);
     cairo_set_line_width(cr, 3.5);
     for (double y : {35.0, 62.0}) {
@@ -1127,9 +1102,7 @@ Bitmap PaintCheckMark(int w, int h) {
     cairo_t* cr = cv.Cr();
     SquareDesignBox(cv);
     cairo_new_path(cr);
-    cairo_move_to(cr, 14, 52);
-    cairo_line_to(cr, 40, 78);
-    cairo_line_to(cr, 88, 22);
+    Polyline(cv, {{14, 52}, {40, 78}, {88, 22}});
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cv.Solid(Rgb::Bytes(10, 80, 30));
