@@ -129,6 +129,13 @@ Bitmap Finish(Canvas& cv) {
     return b;
 }
 
+// A whole-picture glossy button with corners of radius r.
+Bitmap GlossyButton(int w, int h, double r, Rgb base, Look look) {
+    Canvas cv(w, h);
+    GlossyBody(cv, 0, 0, w, h, r, base, look);
+    return Finish(cv);
+}
+
 // Scales drawing so that a 100 x 100 design box fills the picture (not uniformly).
 void DesignBox(Canvas& cv) {
     cairo_scale(cv.Cr(), cv.Width() / 100.0, cv.Height() / 100.0);
@@ -478,27 +485,19 @@ Bitmap PaintCircleSelected(int w, int h) {
 }
 
 Bitmap PaintRectButton(int w, int h, Look look) {
-    Canvas cv(w, h);
-    GlossyBody(cv, 0, 0, w, h, h * 0.25, BUTTON_BLUE, look);
-    return Finish(cv);
+    return GlossyButton(w, h, h * 0.25, BUTTON_BLUE, look);
 }
 
 Bitmap PaintNavButton(int w, int h, Look look) {
-    Canvas cv(w, h);
-    GlossyBody(cv, 0, 0, w, h, h * 0.5, ACCENT, look);
-    return Finish(cv);
+    return GlossyButton(w, h, h * 0.5, ACCENT, look);
 }
 
 Bitmap PaintRateButton(int w, int h, Look look) {
-    Canvas cv(w, h);
-    GlossyBody(cv, 0, 0, w, h, h * 0.25, ORANGE, look);
-    return Finish(cv);
+    return GlossyButton(w, h, h * 0.25, ORANGE, look);
 }
 
 Bitmap PaintSquareButton(int w, int h, Look look) {
-    Canvas cv(w, h);
-    GlossyBody(cv, 0, 0, w, h, std::min(w, h) * 0.22, BUTTON_BLUE, look);
-    return Finish(cv);
+    return GlossyButton(w, h, std::min(w, h) * 0.22, BUTTON_BLUE, look);
 }
 
 Bitmap PaintIcon(int w, int h, Icon icon) {
