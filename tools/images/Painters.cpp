@@ -74,6 +74,11 @@ void Polyline(Canvas& cv, std::initializer_list<std::pair<double, double>> point
         cairo_line_to(cv.Cr(), p->first, p->second);
 }
 
+// The picture's rounded outline, inset by half the rim width so a rim of width lw stays inside.
+void InsetPanel(Canvas& cv, double lw, double r) {
+    cv.RoundedRect(lw / 2, lw / 2, cv.Width() - lw, cv.Height() - lw, r);
+}
+
 // Strokes the current path in one colour.
 void StrokeSolid(Canvas& cv, Rgb colour, double width, double alpha = 1.0) {
     cv.Solid(colour, alpha);
@@ -658,7 +663,7 @@ Bitmap PaintMessagePanel(int w, int h) {
     Canvas cv(w, h);
     cairo_t* cr = cv.Cr();
     const double lw = std::max(1.0, w * 0.04);
-    cv.RoundedRect(lw / 2, lw / 2, w - lw, h - lw, w * 0.2);
+    InsetPanel(cv, lw, w * 0.2);
     cv.Solid(Rgb::Bytes(14, 34, 78), 0.93);
     cairo_fill_preserve(cr);
     StrokeSolid(cv, Rgb::Bytes(150, 190, 255), lw, 0.9);
@@ -669,7 +674,7 @@ Bitmap PaintFestivePanel(int w, int h) {
     Canvas cv(w, h);
     cairo_t* cr = cv.Cr();
     const double lw = std::max(1.5, w * 0.06);
-    cv.RoundedRect(lw / 2, lw / 2, w - lw, h - lw, w * 0.22);
+    InsetPanel(cv, lw, w * 0.22);
     cv.Solid(Rgb::Bytes(40, 16, 70), 0.94);
     cairo_fill_preserve(cr);
     cv.Linear(0, 0, 0, h, {{0, GOLD.Lighter(0.5)}, {0.5, GOLD}, {1, GOLD.Darker(0.35)}});
@@ -684,7 +689,7 @@ Bitmap PaintLogoBar(int w, int h) {
     Canvas cv(w, h);
     cairo_t* cr = cv.Cr();
     const double lw = std::max(1.0, h * 0.03);
-    cv.RoundedRect(lw / 2, lw / 2, w - lw, h - lw, h * 0.22);
+    InsetPanel(cv, lw, h * 0.22);
     cv.Linear(0, 0, 0, h, {{0, Rgb::Bytes(26, 52, 104)}, {1, Rgb::Bytes(10, 24, 60)}});
     cairo_fill_preserve(cr);
     StrokeSolid(cv, Rgb::Bytes(150, 190, 255), lw, 0.85);
