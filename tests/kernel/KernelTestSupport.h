@@ -24,11 +24,11 @@
 #include "KIV_Library.h"
 #include "KIV_MemoryStorage.h"
 #include "KIV_Object.h"
-#include "KIV_PDDevice.h"
 #include "KIV_PDScreen.h"
 #include "KIV_PDTimeMeter.h"
 #include "KIV_PDTimer.h"
 #include "KIV_WeakDelegator.h"
+#include "NullDevice.h"
 
 namespace KivTest {
 
@@ -100,13 +100,10 @@ public:
 };
 
 // Records the frame rates and flushes; answers the rest like a quiet desktop.
-class FakeDevice : public Kiv::PDDevice {
+class FakeDevice : public KivTest::NullDevice {
 public:
     FakeDevice() : screen(new FakeScreen(640, 960)), storage(new Kiv::MemoryStorage()) {}
     int GetPlatform() override { return platform; }
-    int GetKernel() override { return 2; }
-    int GetStore() override { return 4; }
-    Kiv::Str* GetName() override { return Kiv::Str::Create("Test"); }
     Kiv::PDScreen* GetDefaultScreen() override { return screen; }
     Kiv::PDScreen* GetScreen(int) override { return screen; }
     int GetScreenCount() override { return 1; }
@@ -115,26 +112,12 @@ public:
     void SetFrameTimer(int rate) override { rates.push_back(rate); }
     Kiv::PDImageResource* GetImageResource(int index) override { return resources.at(index); }
     int GetImageResourceCount() override { return static_cast<int>(resources.size()); }
-    Kiv::PDImageResource* GetBestDuplicateImageResource(Kiv::Array<Kiv::PDImageResource*>*) override {
-        return nullptr;
-    }
     // Counts real loads; the picture itself stays unloaded.
     Kiv::Image* LoadImage(Kiv::PDImageResource* resource, bool load) override {
         if (load) ++loads;
         return new Kiv::Image(nullptr, Kiv::ImageRect{}, resource);
     }
-    Kiv::ByteStreamReader* CreateResourceByteReader(Kiv::Str*) override { return nullptr; }
-    Kiv::ByteStreamWriter* CreateBinaryFile(Kiv::Str*) override { return nullptr; }
-    Kiv::ByteStreamReader* OpenBinaryFile(Kiv::Str*) override { return nullptr; }
-    bool IsFileExist(Kiv::Str*) override { return false; }
-    bool DeleteFile(Kiv::Str*) override { return false; }
-    int GetRandomSeed() override { return 1; }
-    int GetProperty(int, int defaultValue) override { return defaultValue; }
-    Kiv::Object* GetExtension(int) override { return nullptr; }
-    bool OpenURL(Kiv::Str*) override { return false; }
     int64_t GetTimeSecUTC() override { return 1'700'000'000; }
-    int GetLocale() override { return 1; }
-    bool IsInternetAvailable() override { return false; }
 
     int LastRate() const { return rates.empty() ? -1 : rates.back(); }
 

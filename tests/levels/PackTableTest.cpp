@@ -10,49 +10,23 @@
 #include "KIV_Device.h"
 #include "KIV_Library.h"
 #include "KIV_MemoryStorage.h"
-#include "KIV_PDDevice.h"
 #include "KIV_PackPlan.h"
 #include "KIV_PackageManager.h"
+#include "NullDevice.h"
 
 using namespace Tintwell;
 
 namespace {
 
 // Just enough of a device for the registry: the committed packs as resources and an empty storage.
-class AssetDevice : public Kiv::PDDevice {
+class AssetDevice : public KivTest::NullDevice {
 public:
-    int GetPlatform() override { return 0; }
-    int GetKernel() override { return 0; }
-    int GetStore() override { return 0; }
-    Kiv::Str* GetName() override { return Kiv::Str::Create("Levels"); }
-    Kiv::PDScreen* GetDefaultScreen() override { return nullptr; }
-    Kiv::PDScreen* GetScreen(int) override { return nullptr; }
-    int GetScreenCount() override { return 0; }
     Kiv::Storage* GetStorage() override { return storage; }
-    void FlushStorage() override {}
-    void SetFrameTimer(int) override {}
-    Kiv::PDImageResource* GetImageResource(int) override { return nullptr; }
-    int GetImageResourceCount() override { return 0; }
-    Kiv::PDImageResource* GetBestDuplicateImageResource(Kiv::Array<Kiv::PDImageResource*>*) override {
-        return nullptr;
-    }
-    Kiv::Image* LoadImage(Kiv::PDImageResource*, bool) override { return nullptr; }
     Kiv::ByteStreamReader* CreateResourceByteReader(Kiv::Str* name) override {
         const std::string path =
             (std::filesystem::path(KIV_SOURCE_DIR) / "assets" / name->GetString()).string();
         return Kiv::ByteStreamReaderOnFile::OpenFile(path.c_str());
     }
-    Kiv::ByteStreamWriter* CreateBinaryFile(Kiv::Str*) override { return nullptr; }
-    Kiv::ByteStreamReader* OpenBinaryFile(Kiv::Str*) override { return nullptr; }
-    bool IsFileExist(Kiv::Str*) override { return false; }
-    bool DeleteFile(Kiv::Str*) override { return false; }
-    int GetRandomSeed() override { return 1; }
-    int GetProperty(int, int defaultValue) override { return defaultValue; }
-    Kiv::Object* GetExtension(int) override { return nullptr; }
-    bool OpenURL(Kiv::Str*) override { return false; }
-    int64_t GetTimeSecUTC() override { return 0; }
-    int GetLocale() override { return 1; }
-    bool IsInternetAvailable() override { return false; }
 
     Kiv::Ptr<Kiv::MemoryStorage> storage = new Kiv::MemoryStorage();
 };

@@ -15,49 +15,25 @@
 #include "KIV_Controller.h"
 #include "KIV_EncryptedStorage.h"
 #include "KIV_MemoryStorage.h"
-#include "KIV_PDDevice.h"
 #include "KIV_Package.h"
 #include "KIV_PackageManager.h"
 #include "KIV_SettingsFile.h"
 #include "ModelTestSupport.h"
+#include "NullDevice.h"
 
 namespace ModelTest {
 
-class TestDevice : public Kiv::PDDevice {
+class TestDevice : public KivTest::NullDevice {
 public:
     // A fresh empty storage; with a settings directory, the storage is first loaded from its file.
     explicit TestDevice(const std::string& settingsDirectory = std::string());
 
-    int GetPlatform() override { return 5; }
-    int GetKernel() override { return 2; }
-    int GetStore() override { return 4; }
-    Kiv::Str* GetName() override { return Kiv::Str::Create("Test"); }
-    Kiv::PDScreen* GetDefaultScreen() override { return nullptr; }
-    Kiv::PDScreen* GetScreen(int) override { return nullptr; }
-    int GetScreenCount() override { return 0; }
     Kiv::Storage* GetStorage() override { return storage; }
     // Writes the settings file when there is one.
     void FlushStorage() override;
-    void SetFrameTimer(int) override {}
-    Kiv::PDImageResource* GetImageResource(int) override { return nullptr; }
-    int GetImageResourceCount() override { return 0; }
-    Kiv::PDImageResource* GetBestDuplicateImageResource(Kiv::Array<Kiv::PDImageResource*>*) override {
-        return nullptr;
-    }
-    Kiv::Image* LoadImage(Kiv::PDImageResource*, bool) override { return nullptr; }
     // A pack the test wrote under this name, else the shipped file of that name; null when neither exists.
     Kiv::ByteStreamReader* CreateResourceByteReader(Kiv::Str* name) override;
-    Kiv::ByteStreamWriter* CreateBinaryFile(Kiv::Str*) override { return nullptr; }
-    Kiv::ByteStreamReader* OpenBinaryFile(Kiv::Str*) override { return nullptr; }
-    bool IsFileExist(Kiv::Str*) override { return false; }
-    bool DeleteFile(Kiv::Str*) override { return false; }
-    int GetRandomSeed() override { return 1; }
-    int GetProperty(int, int defaultValue) override { return defaultValue; }
-    Kiv::Object* GetExtension(int) override { return nullptr; }
-    bool OpenURL(Kiv::Str*) override { return false; }
     int64_t GetTimeSecUTC() override { return now; }
-    int GetLocale() override { return 1; }
-    bool IsInternetAvailable() override { return false; }
 
     // Serves levels as a pack file under name.
     void AddPack(const std::string& name, const std::vector<Tintwell::Puzzle*>& levels);
