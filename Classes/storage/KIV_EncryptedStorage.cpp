@@ -48,7 +48,9 @@ int EncryptedStorage::CalcSum(Str* name) {
     return static_cast<int>(sum & 0x7FFFFFFFu);
 }
 
-Str* EncryptedStorage::Scramble(Str* text, Str* name) {
+// Both directions walk the same shift sequence; unscrambling adds the complement of each shift, so the
+// sum never goes negative.
+Str* EncryptedStorage::Shift(Str* text, Str* name, Direction direction) {
     Array<int>* mask = _mask();
     std::string bytes = text->GetString();
     unsigned shift = static_cast<unsigned>(CalcSum(name)) % SettingsScrambling::SUM_MODULUS;
@@ -57,27 +59,9 @@ Str* EncryptedStorage::Scramble(Str* text, Str* name) {
         if (IsShifted(c)) {
             const unsigned m = static_cast<unsigned>(mask->GetAt(static_cast<int>(i % 7))) %
                                SettingsScrambling::MASK_MODULUS;
-            const unsigned moved = (c - FIRST_PRINTABLE + i + shift + m) % PRINTABLE_COUNT;
-            bytes[i] = static_cast<char>(moved + FIRST_PRINTABLE);
-        }
-        shift ^= static_cast<unsigned>(i);
-    }
-    return Str::Create(std::move(bytes));
-}
-
-Str* EncryptedStorage::Unscramble(Str* text, Str* name) {
-    Array<int>* mask = _mask();
-    std::string bytes = text->GetString();
-    unsigned shift = static_cast<unsigned>(CalcSum(name)) % SettingsScrambling::SUM_MODULUS;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (IsShifted(c)) {
-            const unsigned m = static_cast<unsigned>(mask->GetAt(static_cast<int>(i % 7))) %
-                               SettingsScrambling::MASK_MODULUS;
-            // Subtracting modulo 96 without going negative: add the complement of each term instead.
-            const unsigned back = (i + shift + m) % PRINTABLE_COUNT;
-            const unsigned moved = (c - FIRST_PRINTABLE + PRINTABLE_COUNT - back) % PRINTABLE_COUNT;
-            bytes[i] = static_cast<char>(moved + FIRST_PRINTABLE);
+            const unsigned forward = (i + shift + m) % PRINTABLE_COUNT;
+            const unsigned offset = direction == Direction::SCRAMBLE ? forward : PRINTABLE_COUNT - forward;
+            bytes[i] = static_cast<char>((c - FIRST_PRINTABLE + offset) % PRINTABLE_COUNT + FIRST_PRINTABLE);
         }
         shift ^= static_cast<unsigned>(i);
     }
@@ -108,7 +92,7 @@ double EncryptedStorage::GetDouble(Str* key, double defaultValue) {
 
 Str* EncryptedStorage::GetStr(Str* key, Str* defaultValue) {
     if (!inner->ContainsStr(key)) return defaultValue;
-    return Unscramble(inner->GetStr(key, Str::Empty), key);
+    return Shift(inner->GetStr(key, Str::Empty), key, Direction::UNSCRAMBLE);
 }
 
 void EncryptedStorage::SetBool(Str* key, bool value) {
@@ -133,7 +117,7 @@ bool EncryptedStorage::SetDouble(Str* key, double value) {
 // Line breaks are control bytes, which scrambling keeps, so the inner storage refuses what it would refuse.
 bool EncryptedStorage::SetStr(Str* key, Str* value) {
     KIV_ASSERT(value != nullptr);
-    return inner->SetStr(key, Scramble(value, key));
+    return inner->SetStr(key, Shift(value, key, Direction::SCRAMBLE));
 }
 
 Storage* EncryptedStorage::GetChildStorage(Str* key) {

@@ -46,8 +46,9 @@ public:
     bool Remove(Str* key) override { return inner->Remove(key); }
 
 private:
-    Str* Scramble(Str* text, Str* name);
-    Str* Unscramble(Str* text, Str* name);
+    enum class Direction { SCRAMBLE, UNSCRAMBLE };
+    // The text with every printable byte moved along the shift sequence of the key name.
+    Str* Shift(Str* text, Str* name, Direction direction);
 
     // The table every instance reads; each construction installs a fresh copy of the same values.
     static Array<int>*& _mask();
