@@ -5,9 +5,7 @@
 namespace Kiv {
 
 DelayCall::DelayCall(Delegator* callee, Array<Object*>* callParameters, double delay, int flags)
-    : TimedActivity(ActivityManager::OwnerFromDelegator(callee), flags),
-      delegator(callee),
-      parameters(callParameters) {
+    : TimedActivity(callee, callParameters, flags) {
     SetTimerInterval(delay);
     StartTimer();
 }
@@ -15,12 +13,7 @@ DelayCall::DelayCall(Delegator* callee, Array<Object*>* callParameters, double d
 void DelayCall::Finish() {
     if (!IsRunning()) return;
     StopTimer(true);
-    if (delegator) delegator->Invoke(parameters);
-}
-
-void DelayCall::Cleanup() {
-    delegator = nullptr;
-    parameters = nullptr;
+    Invoke();
 }
 
 void DelayCall::RegisterActivity() {
@@ -33,7 +26,7 @@ void DelayCall::UnregisterActivity() {
 
 void DelayCall::HandleTick() {
     StopTimer(false);
-    if (delegator) delegator->Invoke(parameters);
+    Invoke();
 }
 
 }  // namespace Kiv

@@ -2,8 +2,6 @@
 // and widgets use it for short deferrals (ActivityManager::DelayCall and its variants).
 #pragma once
 
-#include "KIV_Array.h"
-#include "KIV_Delegator.h"
 #include "KIV_TimedActivity.h"
 
 namespace Kiv {
@@ -14,21 +12,15 @@ public:
     DelayCall(Delegator* delegator, Array<Object*>* parameters, double delay, int flags);
 
     double GetDelay() const { return GetTimerInterval(); }
-    Delegator* GetDelegator() const { return delegator; }
-    Array<Object*>* GetParameters() const { return parameters; }
+    using TimedActivity::GetParameters;
 
     // Finishing a running call performs it now.
     void Finish() override;
-    void Cleanup() override;
 
 protected:
     void RegisterActivity() override;
     void UnregisterActivity() override;
     void HandleTick() override;
-
-private:
-    Ptr<Delegator> delegator;
-    Ptr<Array<Object*>> parameters;
 };
 
 }  // namespace Kiv

@@ -1,5 +1,6 @@
-// An activity that the activity manager advances once per device frame by the frame's scaled time: the
-// timed activities here and the actions of the layer tree. Idle calls are the other kind of activity.
+// An activity that the activity manager advances once per device frame by the frame's scaled time, kept in
+// its list of top-level actions: the actions of the layer tree. Timed activities are advanced the same way
+// from their own lists.
 #pragma once
 
 #include "KIV_Activity.h"

@@ -4,61 +4,36 @@
 
 namespace Kiv {
 
-IdleCall::IdleCall(Delegator* callee, Array<Object*>* callParameters, int activityFlags)
-    : flags(activityFlags), delegator(callee) {
-    FrameworkObject* ownerObject = ActivityManager::OwnerFromDelegator(callee);
-    KIV_ASSERT(ownerObject != nullptr);
-    owner = new WeakRef<FrameworkObject>(ownerObject);
-    parameters = callParameters ? callParameters : new Array<Object*>();
-    parameters->Insert(0, nullptr);
-    running = true;
-    systemPaused = !ownerObject->IsActive();
-    ActivityManager::RegisterIdleCall(this);
+namespace {
+
+Array<Object*>* WithControlSlot(Array<Object*>* parameters) {
+    Array<Object*>* withSlot = parameters ? parameters : new Array<Object*>();
+    withSlot->Insert(0, nullptr);
+    return withSlot;
 }
 
-FrameworkObject* IdleCall::GetOwner() {
-    return owner->GetObject().Get();
-}
+}  // namespace
 
-void IdleCall::Pause() {
-    KIV_ASSERT(running);
-    paused = true;
-}
-
-void IdleCall::Resume() {
-    KIV_ASSERT(running);
-    paused = false;
-}
-
-void IdleCall::SystemPause() {
-    KIV_ASSERT(running);
-    systemPaused = true;
-}
-
-void IdleCall::SystemResume() {
-    KIV_ASSERT(running);
-    systemPaused = false;
-}
-
-void IdleCall::Cleanup() {
-    delegator = nullptr;
-    parameters = nullptr;
-}
-
-void IdleCall::Completed(bool wasAborted) {
-    if (!running) return;
-    ActivityManager::UnregisterIdleCall(this);
-    running = false;
-    aborted = wasAborted;
+IdleCall::IdleCall(Delegator* callee, Array<Object*>* callParameters, int flags)
+    : CallActivity(callee, WithControlSlot(callParameters), flags) {
+    Begin();
 }
 
 bool IdleCall::Process(IdleCallControl* control) {
-    if (!running || paused || systemPaused) return false;
+    if (!CanProceed()) return false;
     control->ClearDone();
-    parameters->SetAt(0, control);
-    if (delegator) delegator->Invoke(parameters);
+    GetParameters()->SetAt(0, control);
+    Invoke();
     if (control->IsDone()) Completed(false);
     return true;
+}
+
+void IdleCall::RegisterActivity() {
+    ActivityManager::RegisterIdleCall(this);
+}
+
+void IdleCall::UnregisterActivity() {
+    ActivityManager::UnregisterIdleCall(this);
 }
 
 }  // namespace Kiv

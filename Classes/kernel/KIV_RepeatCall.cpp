@@ -4,19 +4,9 @@
 
 namespace Kiv {
 
-RepeatCall::RepeatCall(Delegator* callee, double interval, int flags)
-    : TimedActivity(ActivityManager::OwnerFromDelegator(callee), flags),
-      delegator(callee),
-      seconds(new Double()),
-      parameters(new Array<Object*>()) {
-    parameters->Add(seconds);
-    SetTimerInterval(interval);
-    StartTimer();
-}
-
-void RepeatCall::Cleanup() {
-    delegator = nullptr;
-    parameters = nullptr;
+RepeatCall::RepeatCall(Delegator* callee, double interval, int flags) : Timer(callee, flags) {
+    SetInterval(interval);
+    Start();
 }
 
 void RepeatCall::RegisterActivity() {
@@ -25,11 +15,6 @@ void RepeatCall::RegisterActivity() {
 
 void RepeatCall::UnregisterActivity() {
     ActivityManager::UnregisterRepeatCall(this);
-}
-
-void RepeatCall::HandleTick() {
-    seconds->Set(CalcFSec());
-    if (delegator) delegator->Invoke(parameters);
 }
 
 }  // namespace Kiv

@@ -1,31 +1,19 @@
-// A call of a delegator every interval of its owner's scaled time, started at creation; the callee gets a
-// Double with the seconds counted since its previous call. Scrollers and animated screens use it.
+// A timer that starts itself at creation: the callee is called every interval of its owner's scaled time
+// with a Double holding the seconds counted since its previous call. It keeps its own lists in the
+// activity manager, processed before the timers'.
 #pragma once
 
-#include "KIV_Array.h"
-#include "KIV_Delegator.h"
-#include "KIV_Double.h"
-#include "KIV_TimedActivity.h"
+#include "KIV_Timer.h"
 
 namespace Kiv {
 
-class RepeatCall : public TimedActivity {
+class RepeatCall : public Timer {
 public:
     RepeatCall(Delegator* delegator, double interval, int flags);
-
-    double GetInterval() const { return GetTimerInterval(); }
-    Delegator* GetDelegator() const { return delegator; }
-    void Cleanup() override;
 
 protected:
     void RegisterActivity() override;
     void UnregisterActivity() override;
-    void HandleTick() override;
-
-private:
-    Ptr<Delegator> delegator;
-    Ptr<Double> seconds;
-    Ptr<Array<Object*>> parameters;
 };
 
 }  // namespace Kiv

@@ -5,16 +5,8 @@
 namespace Kiv {
 
 Timer::Timer(Delegator* callee, int flags)
-    : TimedActivity(ActivityManager::OwnerFromDelegator(callee), flags),
-      delegator(callee),
-      seconds(new Double()),
-      parameters(new Array<Object*>()) {
-    parameters->Add(seconds);
-}
-
-void Timer::Cleanup() {
-    delegator = nullptr;
-    parameters = nullptr;
+    : TimedActivity(callee, new Array<Object*>(), flags), seconds(new Double()) {
+    GetParameters()->Add(seconds);
 }
 
 void Timer::RegisterActivity() {
@@ -27,7 +19,7 @@ void Timer::UnregisterActivity() {
 
 void Timer::HandleTick() {
     seconds->Set(CalcFSec());
-    if (delegator) delegator->Invoke(parameters);
+    Invoke();
 }
 
 }  // namespace Kiv

@@ -1,9 +1,7 @@
 // A repeating call of a delegator that its owner starts and stops at will; each start counts from 0.
-// The callee gets a Double with the seconds counted since its previous call. The board's clock uses one.
+// The callee gets a Double with the seconds counted since its previous call.
 #pragma once
 
-#include "KIV_Array.h"
-#include "KIV_Delegator.h"
 #include "KIV_Double.h"
 #include "KIV_TimedActivity.h"
 
@@ -18,18 +16,15 @@ public:
     // Only while stopped.
     void SetInterval(double seconds) { SetTimerInterval(seconds); }
     void Start() { StartTimer(); }
-    Delegator* GetDelegator() const { return delegator; }
-    void Cleanup() override;
 
 protected:
     void RegisterActivity() override;
     void UnregisterActivity() override;
+    // Hands the callee the time counted since the previous tick, which restarts the count.
     void HandleTick() override;
 
 private:
-    Ptr<Delegator> delegator;
     Ptr<Double> seconds;
-    Ptr<Array<Object*>> parameters;
 };
 
 }  // namespace Kiv

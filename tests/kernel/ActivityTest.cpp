@@ -231,6 +231,66 @@ TEST_F(ActivityTest, OwnedActivitiesComeInKindOrderAndCleanupStopsThemAll) {
     EXPECT_FALSE(Device::HasIdleTimer());
 }
 
+// Delayed calls, repeat calls, timers and idle calls pause through one mechanism.
+struct KindCase {
+    const char* kind;
+    Activity* (*start)(Delegator* callee);
+    void (*turn)();
+};
+
+class CallKindTest : public KernelTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(CallKindTest, PausedForTheCallerOrForTheOwnerItNeitherCountsNorRuns) {
+    for (bool forOwner : {false, true}) {
+        SCOPED_TRACE(forOwner ? "system pause" : "pause");
+        Ptr<Owner> target = new Owner();
+        // Each call uses up an idle turn's budget, as real idle work does.
+        target->onCall = [](Array<Object*>*) { AdvanceClock(Device::IDLE_TURN_BUDGET); };
+        Ptr<Activity> activity = GetParam().start(target->CreateWeakDelegator(Owner::METHOD_CALL));
+        forOwner ? activity->SystemPause() : activity->Pause();
+        EXPECT_TRUE(forOwner ? activity->IsSystemPaused() : activity->IsPaused());
+        GetParam().turn();
+        EXPECT_EQ(target->calls, 0);
+        forOwner ? activity->SystemResume() : activity->Resume();
+        GetParam().turn();
+        EXPECT_EQ(target->calls, 1);
+        activity->Stop();
+        EXPECT_FALSE(activity->IsRunning());
+        EXPECT_DEATH(forOwner ? activity->SystemPause() : activity->Pause(), "Runtime error");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CallKindTest,
+    ::testing::Values(KindCase{"DelayCall",
+                               [](Delegator* d) -> Activity* {
+                                   return ActivityManager::DelayCall(d, 0.5, ACTIVITY_PAUSE_WHEN_INACTIVE);
+                               },
+                               [] { ActivityManager::ProcessTimedObjects(1.0); }},
+                      KindCase{"RepeatCall",
+                               [](Delegator* d) -> Activity* {
+                                   return ActivityManager::RepeatCall(d, 0.5, ACTIVITY_PAUSE_WHEN_INACTIVE);
+                               },
+                               [] { ActivityManager::ProcessTimedObjects(1.0); }},
+                      KindCase{"Timer",
+                               [](Delegator* d) -> Activity* {
+                                   Timer* timer = ActivityManager::CreateTimer(d);
+                                   timer->SetInterval(0.5);
+                                   timer->Start();
+                                   return timer;
+                               },
+                               [] { ActivityManager::ProcessTimedObjects(1.0); }},
+                      KindCase{"IdleCall",
+                               [](Delegator* d) -> Activity* {
+                                   return ActivityManager::IdleCall(d, ACTIVITY_PAUSE_WHEN_INACTIVE);
+                               },
+                               [] {
+                                   Ptr<IdleCallControl> control =
+                                       new IdleCallControl(Device::IDLE_TURN_BUDGET);
+                                   ActivityManager::ProcessIdleCalls(control);
+                               }}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.kind); });
+
 // The smallest top-level action the manager can run: it registers while running and logs its frames.
 class LoggingAction : public FrameActivity {
 public:
