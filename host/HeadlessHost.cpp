@@ -26,17 +26,29 @@ const std::vector<std::string>& HeadlessHost::Sounds() const {
     return sounds_ != nullptr ? sounds_->Calls() : none;
 }
 
+// Ticks land exactly when due, as the windowed host's wait ends; a tick due within the scheduler's
+// tolerance after the end still runs, so that an advance of n frame intervals runs n frames although each
+// interval is rounded up to a whole microsecond.
 void HeadlessHost::Advance(double seconds) {
     vorra::Engine& engine = vorra::Engine::Get();
-    auto remaining = static_cast<std::int64_t>(std::llround(seconds * 1e6));
-    while (remaining > 0 && !engine.HasEnded() && !Interrupted()) {
-        if (!engine.IsAnimating()) {
-            clock_.Advance(static_cast<std::uint64_t>(remaining));
+    const auto span = static_cast<std::uint64_t>(std::llround(seconds * 1e6));
+    if (span == 0) return;
+    const std::uint64_t end = clock_.MonotonicMicros() + span;
+    const auto last = end + static_cast<std::uint64_t>(vorra::Scheduler::TOLERANCE_SECONDS * 1e6);
+    bool tickedInPlace = false;
+    while (!engine.HasEnded() && !Interrupted()) {
+        const std::uint64_t now = clock_.MonotonicMicros();
+        double wait = engine.IsAnimating() ? std::ceil(core_.SecondsUntilTick() * 1e6) : HUGE_VAL;
+        // A tick may find the next one due at once (idle work that took its whole turn); the one after that
+        // moves the clock, so that the loop always ends.
+        if (wait <= 0 && tickedInPlace) wait = 1;
+        const double due = static_cast<double>(now) + wait;
+        if (due > static_cast<double>(last)) {
+            if (now < end) clock_.Advance(end - now);
             return;
         }
-        const auto step = std::max<std::int64_t>(1, std::llround(engine.AnimationInterval() * 1e6));
-        clock_.Advance(static_cast<std::uint64_t>(step));
-        remaining -= step;
+        clock_.Advance(static_cast<std::uint64_t>(wait));
+        tickedInPlace = wait <= 0;
         engine.Tick();
         core_.CountFrame();
     }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +135,13 @@ void HostCore::Terminate() {
     vorra::Engine::Get().TouchCancel();
     app_->OnTerminate();
     vorra::Engine::Get().End();
+}
+
+double HostCore::SecondsUntilTick() const {
+    vorra::Engine& engine = vorra::Engine::Get();
+    const double frame = engine.SecondsUntilFrame();
+    if (!bridge_ || !bridge_->isNativeTimerSupported()) return frame;
+    return std::min(frame, engine.SecondsUntilTaskDue());
 }
 
 void HostCore::ContextLost() {

@@ -33,6 +33,9 @@ public:
     void CountFrame() { ++frames_; }
     int Frames() const { return frames_; }
     bool HasEnded() const { return vorra::Engine::Get().HasEnded(); }
+    // Seconds until the engine's next tick is due: the next frame, or sooner the earliest scheduled task
+    // when the host serves as a native timer (it waits exactly); 0 when due now.
+    double SecondsUntilTick() const;
 
     // SIGINT and SIGTERM ask for the terminate path; the hosts' loops take the request between frames.
     static void RequestTerminate() { terminateRequested_ = 1; }  // async-signal-safe

@@ -23,6 +23,14 @@ void WindowHost::DefaultSize(int usableWidth, int usableHeight, int* width, int*
     *height = std::max(h, 96);
 }
 
+// Until the next tick is due, rounded up so that the wait ends at or after it; never longer than the idle
+// wait, so that a signal is noticed.
+int WindowHost::WaitMilliseconds() const {
+    if (!vorra::Engine::Get().IsAnimating()) return IDLE_WAIT_MS;
+    const double due = std::ceil(core_.SecondsUntilTick() * 1000);
+    return static_cast<int>(std::min(due, static_cast<double>(IDLE_WAIT_MS)));
+}
+
 int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM take our terminate path
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // mouse events only: fingers arrive as the mouse
@@ -42,26 +50,19 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
     }
     vorra::Engine& engine = vorra::Engine::Get();
     EventMapper events(core_);
-    std::uint64_t lastFrame = vorra::TheClock().MonotonicMicros();
     while (!engine.HasEnded()) {
         if (HostCore::TakeTerminateRequest()) {
             core_.Terminate();
             break;
         }
-        const std::uint64_t now = vorra::TheClock().MonotonicMicros();
-        const auto interval = static_cast<std::uint64_t>(engine.AnimationInterval() * 1e6);
-        const std::uint64_t due = lastFrame + interval;
-        const int wait =
-            engine.IsAnimating() ? static_cast<int>(due > now ? (due - now + 999) / 1000 : 0) : IDLE_WAIT_MS;
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, std::min(wait, IDLE_WAIT_MS)) != 0) {
+        if (SDL_WaitEventTimeout(&event, WaitMilliseconds()) != 0) {
             events.Handle(event);
             while (!engine.HasEnded() && SDL_PollEvent(&event) != 0)
                 events.Handle(event);
         }
         if (engine.HasEnded() || !engine.IsAnimating()) continue;
-        if (vorra::TheClock().MonotonicMicros() < due) continue;
-        lastFrame = vorra::TheClock().MonotonicMicros();
+        if (core_.SecondsUntilTick() > 0) continue;
         engine.Tick();
         if (engine.HasEnded()) break;
         engine.Draw();

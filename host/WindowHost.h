@@ -1,5 +1,6 @@
-// The windowed desktop host: SDL events become touches, the back key and lifecycle calls, and frames run at
-// the engine's animation interval on the real clock until the application ends.
+// The windowed desktop host: SDL events become touches, the back key and lifecycle calls, and the engine
+// ticks on the real clock, at its animation interval and whenever a scheduled task is due, until the
+// application ends.
 #pragma once
 
 #include "HostCore.h"
@@ -18,6 +19,8 @@ public:
     static void DefaultSize(int usableWidth, int usableHeight, int* width, int* height);
 
 private:
+    int WaitMilliseconds() const;
+
     HostCore core_;
 };
 

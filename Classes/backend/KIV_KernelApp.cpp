@@ -1,7 +1,5 @@
 #include "KIV_KernelApp.h"
 
-#include <algorithm>
-
 #include "KIV_ActivityManager.h"
 #include "KIV_Audio.h"
 #include "KIV_AudioPlayerImpl.h"
@@ -172,7 +170,7 @@ void KernelApp::ConfigureFrameTimer() {
     bool nativeTimer = PAPI_IsNativeTimerSupported();
     if (_frameRate == 0) {
         _frameInterval = nativeTimer ? 1.0 : 1.0 / MIN_TICK_RATE;
-        UpdateAnimationInterval();
+        engine.SetAnimationInterval(_frameInterval);
         return;
     }
     int rate = _frameRate;
@@ -183,15 +181,9 @@ void KernelApp::ConfigureFrameTimer() {
     }
     double interval = 1.0 / rate;
     _frameInterval = interval;
-    UpdateAnimationInterval();
+    engine.SetAnimationInterval(interval);
     _frameTask = engine.GetScheduler().Schedule([this](float dt) { FrameTickEvent(dt); },
                                                 static_cast<float>(interval));
-}
-
-void KernelApp::UpdateAnimationInterval() {
-    double interval = _frameInterval;
-    if (PDTimerImpl::GetCadenceTimerCount() > 0) interval = std::min(interval, 1.0 / MIN_TICK_RATE);
-    vorra::Engine::Get().SetAnimationInterval(interval);
 }
 
 void KernelApp::HandleFrameTick() {

@@ -51,9 +51,8 @@ public:
 
     // --- Frames ---
     void ConfigureFrameTimer();
-    // The engine ticks at the frame interval, and at least at the minimum tick rate while a cadence timer
-    // runs: with a native timer a low rate would otherwise slow the idle turns to one a second.
-    void UpdateAnimationInterval();
+    // The engine's animation interval: the period of the frame tick.
+    double GetFrameInterval() const { return _frameInterval; }
     void FrameTickEvent(float) { HandleFrameTick(); }
     void HandleFrameTick();
     int GetFrameRate() const { return _frameRate; }

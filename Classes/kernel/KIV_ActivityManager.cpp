@@ -1,5 +1,8 @@
 #include "KIV_ActivityManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "KIV_Boolean.h"
 #include "KIV_Device.h"
 #include "KIV_Double.h"
@@ -121,12 +124,32 @@ void ActivityManager::ProcessTimedObjects(double dt) {
     ProcessEach(_processingTimers.Get(), dt);
 }
 
+template <class T>
+static double EarliestTick(Array<T*>* list, double earliest) {
+    for (T* activity : *list) {
+        const double scale = ScaleOf(activity);
+        if (activity->CanProceed() && scale > 0)
+            earliest = std::min(earliest, activity->GetLeftTime() / scale);
+    }
+    return earliest;
+}
+
+double ActivityManager::GetSecondsUntilDue() {
+    for (FrameActivity* action : *_actions) {
+        if (action->IsRunning() && !action->IsPaused() && !action->IsSystemPaused()) return 0.0;
+    }
+    double earliest = std::numeric_limits<double>::infinity();
+    earliest = EarliestTick(_delayCalls.Get(), earliest);
+    earliest = EarliestTick(_repeatCalls.Get(), earliest);
+    return EarliestTick(_timers.Get(), earliest);
+}
+
 void ActivityManager::ProcessIdleCalls(IdleCallControl* control) {
     control->StartTurn();
     // A whole round in which no call could run ends the turn early: waiting out the budget would only spin
     // (and never end under a clock that stands still).
     int idleInARow = 0;
-    while (!control->IsTimeout() && _idleCalls->GetCount() > 0 && idleInARow < _idleCalls->GetCount()) {
+    while (!control->IsTurnOver() && _idleCalls->GetCount() > 0 && idleInARow < _idleCalls->GetCount()) {
         if (_idleIndex >= _idleCalls->GetCount()) _idleIndex = 0;
         Ptr<Kiv::IdleCall> call = _idleCalls->GetAt(_idleIndex++);
         idleInARow = call->Process(control) ? 0 : idleInARow + 1;

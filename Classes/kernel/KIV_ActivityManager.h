@@ -39,6 +39,10 @@ public:
     static void ProcessTimedObjects(double dt);
     // One idle turn: round robin over the idle calls until the control's budget is used up.
     static void ProcessIdleCalls(IdleCallControl* control);
+    // Device-frame time, counted from the last frame of activities, until the earliest running timed
+    // activity ticks (scaled by its owner); 0 while a top-level action runs, as actions need every frame;
+    // infinity when nothing is due.
+    static double GetSecondsUntilDue();
 
     // --- Lists, maintained by the activities themselves ---
     static void RegisterAction(FrameActivity* action);

@@ -1,5 +1,8 @@
 #include "KIV_Device.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "KIV_ActivityManager.h"
 #include "KIV_BitStreamReaderOnByteStream.h"
 #include "KIV_Const.h"
@@ -373,6 +376,13 @@ void Device::LowerFrameRate() {
 
 void Device::ResetFrameTimer() {
     if (_runMeter) _runMeter->Restart();
+}
+
+double Device::GetSecondsUntilActivityDue() {
+    const double due = ActivityManager::GetSecondsUntilDue();
+    // Without a run meter the next device frame counts no time: it must come first.
+    if (!_runMeter) return std::isinf(due) ? due : 0.0;
+    return std::max(0.0, due - _runMeter->GetElapsedTime());
 }
 
 void Device::ReconfigureIdleTimer() {

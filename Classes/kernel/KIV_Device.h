@@ -110,6 +110,9 @@ public:
     // The next device frame does not count the time spent until now.
     static void ResetFrameTimer();
     static void ReconfigureIdleTimer();
+    // Seconds from now until a device frame has a timed activity to tick (see
+    // ActivityManager::GetSecondsUntilDue); 0 when something waits for the first frame; infinity when none.
+    static double GetSecondsUntilActivityDue();
     // Seconds the full-rate lock still holds; 0 when none holds.
     static double GetFullFPSLockRemaining();
     static int GetRunningFpsClass() { return _runningFpsClass; }

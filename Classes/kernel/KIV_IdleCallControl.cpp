@@ -10,6 +10,18 @@ bool IdleCallControl::IsTimeout() {
 
 void IdleCallControl::StartTurn() {
     meter->Restart();
+    turnElapsed = 0.0;
+    callsThisTick = 0;
+}
+
+bool IdleCallControl::IsTurnOver() {
+    const double elapsed = meter->GetElapsedTime();
+    if (elapsed >= budget) return true;
+    if (elapsed != turnElapsed) {
+        turnElapsed = elapsed;
+        callsThisTick = 0;
+    }
+    return ++callsThisTick > MAX_CALLS_PER_TICK;
 }
 
 }  // namespace Kiv

@@ -40,7 +40,7 @@ void TimedActivity::Process(double dt) {
     KIV_ASSERT(IsRunning());
     if (!CanProceed()) return;
     elapsed += dt;
-    if (elapsed >= interval) HandleTick();
+    if (elapsed >= interval - ROUNDING) HandleTick();
 }
 
 }  // namespace Kiv

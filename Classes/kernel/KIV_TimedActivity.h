@@ -8,6 +8,10 @@ namespace Kiv {
 
 class TimedActivity : public CallActivity {
 public:
+    // The count reaches its interval within this much: frame times that add up to the interval (0.35 s and
+    // 0.05 s to 0.4 s) may fall short of it by the last bit of a double.
+    static constexpr double ROUNDING = 1e-9;
+
     // --- Timing ---
     double GetTimerInterval() const { return interval; }
     // Only while stopped; never negative.

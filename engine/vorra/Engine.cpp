@@ -1,5 +1,6 @@
 #include "vorra/Engine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -112,6 +113,18 @@ void Engine::StartAnimation() {
     if (ended_) return;
     if (!animating_) lastMicros_ = TheClock().MonotonicMicros();
     animating_ = true;
+}
+
+static double SecondsSince(std::uint64_t micros) {
+    return static_cast<double>(TheClock().MonotonicMicros() - micros) / 1e6;
+}
+
+double Engine::SecondsUntilFrame() const {
+    return std::max(0.0, interval_ - SecondsSince(lastMicros_));
+}
+
+double Engine::SecondsUntilTaskDue() const {
+    return scheduler_.SecondsUntilDue(SecondsSince(lastMicros_));
 }
 
 void Engine::StopAnimation() {

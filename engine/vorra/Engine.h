@@ -54,6 +54,11 @@ public:
     void StartAnimation();  // the next frame's dt starts now: a pause is not counted
     void StopAnimation();   // nothing runs: no advancing, no tasks, no HTTP deliveries
     bool IsAnimating() const { return animating_; }
+    // Seconds until the next frame by the animation interval; 0 when it is due.
+    double SecondsUntilFrame() const;
+    // Seconds until the earliest scheduled task is due (infinity when none asks): a host that can wait
+    // exactly ticks then as well, so timers need not wait for the next frame.
+    double SecondsUntilTaskDue() const;
     void RunWithScene(Node* root);  // the engine does not own the scene
     Node* RunningScene() const { return root_; }
     void End();  // the scene is gone: no more frames; the host loop stops

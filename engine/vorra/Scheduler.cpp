@@ -1,14 +1,40 @@
 #include "vorra/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vorra {
 
 TaskId Scheduler::Schedule(Task fn, float intervalSeconds) {
     const TaskId id = nextId_++;
     entries_.push_back(std::make_unique<Entry>(
-        Entry{id, std::move(fn), std::max(0.0, static_cast<double>(intervalSeconds)), 0.0, true}));
+        Entry{id, std::move(fn), std::max(0.0, static_cast<double>(intervalSeconds)), 0.0, true, nullptr}));
     return id;
+}
+
+TaskId Scheduler::ScheduleWhenDue(Task fn, DueQuery secondsUntilDue) {
+    const TaskId id = nextId_++;
+    entries_.push_back(
+        std::make_unique<Entry>(Entry{id, std::move(fn), 0.0, 0.0, true, std::move(secondsUntilDue)}));
+    return id;
+}
+
+bool Scheduler::IsDue(const Entry& e) {
+    if (e.due) return e.due() <= TOLERANCE_SECONDS;
+    return e.elapsed >= e.interval - TOLERANCE_SECONDS;
+}
+
+double Scheduler::SecondsUntilDue(double sinceUpdate) const {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        if (!e->alive) continue;
+        if (e->due) {
+            earliest = std::min(earliest, e->due());
+        } else if (e->interval > 0) {
+            earliest = std::min(earliest, e->interval - e->elapsed - sinceUpdate);
+        }
+    }
+    return std::max(0.0, earliest);
 }
 
 void Scheduler::Unschedule(TaskId id) {
@@ -36,7 +62,7 @@ void Scheduler::Update(float dt) {
         Entry* e = entries_[i].get();
         if (!e->alive) continue;
         e->elapsed += dt;
-        if (e->elapsed < e->interval - TOLERANCE_SECONDS) continue;
+        if (!IsDue(*e)) continue;
         const float since = static_cast<float>(e->elapsed);
         e->elapsed = 0.0;
         e->fn(since);

@@ -1,6 +1,8 @@
 // The kernel over the engine in the headless host: the launch into the demo application, frames, pause and
 // resume, the back key and termination, the settings file across launches, indents, touches and
 // orientation.
+#include <functional>
+
 #include "BackendTestSupport.h"
 #include "KIV_ActivityManager.h"
 #include "KIV_Audio.h"
@@ -261,12 +263,129 @@ TEST_P(IdleClassTest, RunsTheDeviceFrameFromTheRunTimer) {
 INSTANTIATE_TEST_SUITE_P(Hosts, IdleClassTest,
                          ::testing::Values(IdleCase{true, 1}, IdleCase{false, KernelApp::MIN_TICK_RATE}));
 
-// Idle turns keep the minimum tick rate while the frame rate is low; afterwards the engine ticks once a
-// second again.
-TEST_F(KernelAppTest, IdleCallsKeepTheMinimumTickRateWhileTheFrameRateIsLow) {
+// Records, on the host's clock, when the kernel calls it: in seconds after the first call.
+struct FireLog : Controller {
+    bool InvokeMethod(int, Array<Object*>*) override {
+        const double now = static_cast<double>(vorra::TheClock().MonotonicMicros()) / 1e6;
+        if (!started) {
+            started = true;
+            zero = now;
+            if (start) start(this);
+            return true;
+        }
+        times.push_back(now - zero);
+        return true;
+    }
+    Delegator* Callee() { return CreateWeakDelegator(METHOD_APPLICATION_FIRST); }
+
+    std::function<void(FireLog*)> start;
+    bool started = false;
+    double zero = 0;
+    std::vector<double> times;
+};
+
+// Idle work that never finishes and holds the clock for none of its turns: its turns tick the engine fifty
+// times a second and nothing else.
+struct EndlessWork : Controller {
+    bool InvokeMethod(int, Array<Object*>*) override {
+        ++calls;
+        return true;
+    }
+    int calls = 0;
+};
+
+struct TimingCase {
+    const char* kind;
+    void (*start)(FireLog* log);
+    std::vector<double> times;  // seconds after the device frame that started the activity
+};
+
+class IdleTimingTest : public BackendTest, public ::testing::WithParamInterface<TimingCase> {};
+
+// In the idle class the device frame runs once a second and, on a host that waits exactly, whenever a timed
+// activity is due: each fires at its time, and unrelated idle work changes neither the times nor the number
+// of device frames.
+TEST_P(IdleTimingTest, ActivitiesFireAtTheirTimesWhateverIdleWorkRuns) {
+    std::vector<double> times[2];
+    int frames[2] = {};
+    Ptr<EndlessWork> work = new EndlessWork();
+    for (bool idleWork : {false, true}) {
+        ASSERT_TRUE(Launch());
+        Device::ReconfigureFrameTimer(Device::FPS_CLASS_IDLE);
+        host->Advance(0.3);
+        if (idleWork) {
+            ActivityManager::IdleCall(work->CreateWeakDelegator(METHOD_APPLICATION_FIRST),
+                                      ACTIVITY_PAUSE_WHEN_INACTIVE);
+        }
+        // Started from a device frame, so that every time counts from a known frame.
+        Ptr<FireLog> log = new FireLog();
+        log->start = GetParam().start;
+        ActivityManager::DelayCall(log->Callee(), 0.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+        int before = Demo()->GetFrames();
+        host->Advance(3.0);
+        ASSERT_EQ(Device::GetRunningFpsClass(), Device::FPS_CLASS_IDLE);
+        ASSERT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
+        times[idleWork] = log->times;
+        frames[idleWork] = Demo()->GetFrames() - before;
+        host.reset();
+    }
+    EXPECT_GT(work->calls, 0);
+    ASSERT_EQ(times[0].size(), GetParam().times.size());
+    ASSERT_EQ(times[1].size(), GetParam().times.size());
+    for (std::size_t i = 0; i < times[0].size(); ++i) {
+        // The framework's clock counts whole milliseconds.
+        EXPECT_NEAR(times[0][i], GetParam().times[i], 0.001) << i;
+        EXPECT_NEAR(times[1][i], GetParam().times[i], 0.001) << i;
+    }
+    EXPECT_EQ(frames[1], frames[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, IdleTimingTest,
+    ::testing::Values(TimingCase{"DelayCall",
+                                 [](FireLog* log) {
+                                     ActivityManager::DelayCall(log->Callee(), 0.5,
+                                                                ACTIVITY_PAUSE_WHEN_INACTIVE);
+                                     ActivityManager::DelayCall(log->Callee(), 1.25,
+                                                                ACTIVITY_PAUSE_WHEN_INACTIVE);
+                                 },
+                                 {0.5, 1.25}},
+                      TimingCase{"RepeatCall",
+                                 [](FireLog* log) {
+                                     ActivityManager::RepeatCall(log->Callee(), 0.7,
+                                                                 ACTIVITY_PAUSE_WHEN_INACTIVE);
+                                 },
+                                 {0.7, 1.4, 2.1, 2.8}},
+                      TimingCase{"Timer",
+                                 [](FireLog* log) {
+                                     Timer* timer = ActivityManager::CreateTimer(log->Callee());
+                                     timer->SetInterval(0.4);
+                                     timer->Start();
+                                 },
+                                 {0.4, 0.8, 1.2, 1.6, 2.0, 2.4, 2.8}}),
+    [](const ::testing::TestParamInfo<TimingCase>& info) { return std::string(info.param.kind); });
+
+// A host that ticks at its display rate keeps the minimum tick rate: a delayed call fires at the first tick
+// after its time.
+TEST_F(KernelAppTest, WithoutANativeTimerADelayedCallWaitsForTheNextTick) {
+    ASSERT_TRUE(Launch());
+    host->Core().Bridge().SetNativeTimer(false);
+    Device::ReconfigureFrameTimer(Device::FPS_CLASS_IDLE);
+    host->Advance(0.3);
+    Ptr<FireLog> log = new FireLog();
+    log->start = [](FireLog* l) {
+        ActivityManager::DelayCall(l->Callee(), 0.5, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    };
+    ActivityManager::DelayCall(log->Callee(), 0.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    host->Advance(1.0);
+    ASSERT_EQ(log->times.size(), 1u);
+    EXPECT_NEAR(log->times[0], 8.0 / KernelApp::MIN_TICK_RATE, 0.001);
+}
+
+// Idle turns come at their own interval while the frame rate is low, without changing the frame tick.
+TEST_F(KernelAppTest, IdleTurnsKeepTheirIntervalWhileTheFrameRateIsLow) {
     ASSERT_TRUE(Launch());
     Device::ReconfigureFrameTimer(Device::FPS_CLASS_IDLE);
-    ASSERT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
     // Each call uses up its turn's budget, as a long job does.
     struct Worker : Controller {
         bool InvokeMethod(int, Array<Object*>* params) override {
@@ -280,13 +399,24 @@ TEST_F(KernelAppTest, IdleCallsKeepTheMinimumTickRateWhileTheFrameRateIsLow) {
     Ptr<Worker> worker = new Worker();
     ActivityManager::IdleCall(worker->CreateWeakDelegator(METHOD_APPLICATION_FIRST),
                               ACTIVITY_PAUSE_WHEN_INACTIVE);
-    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / KernelApp::MIN_TICK_RATE);
-    host->Advance(1.0);
-    EXPECT_EQ(worker->turns, KernelApp::MIN_TICK_RATE);
-    host->Advance(1.0);
+    host->Advance(0.5);
+    EXPECT_EQ(worker->turns, static_cast<int>(0.5 / Device::IDLE_TIMER_INTERVAL));
+    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
+    host->Advance(0.5);
     EXPECT_EQ(worker->turns, 30);
     EXPECT_FALSE(Device::HasIdleTimer());
-    EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0);
+}
+
+// Under the manual clock an idle callee that neither finishes nor lets time pass still ends its turns.
+TEST_F(KernelAppTest, IdleWorkThatTakesNoTimeCannotStopTheHeadlessHost) {
+    ASSERT_TRUE(Launch());
+    Ptr<FireLog> log = new FireLog();
+    Ptr<IdleCall> call = ActivityManager::IdleCall(log->Callee(), ACTIVITY_PAUSE_WHEN_INACTIVE);
+    int frames = Demo()->GetFrames();
+    host->Advance(0.1);
+    EXPECT_GT(Demo()->GetFrames(), frames);
+    EXPECT_GT(log->times.size(), 1u);
+    EXPECT_TRUE(call->IsRunning());
 }
 
 TEST_F(KernelAppTest, RedrawRequestWhileIdleRaisesTheRateForTheVeryNextTick) {
@@ -299,8 +429,11 @@ TEST_F(KernelAppTest, RedrawRequestWhileIdleRaisesTheRateForTheVeryNextTick) {
     Device::RedrawNeeded();
     EXPECT_EQ(kernelApp->GetFrameRate(), 60);
     EXPECT_DOUBLE_EQ(vorra::Engine::Get().AnimationInterval(), 1.0 / 60);
-    host->Advance(1.0 / 60);
+    // The first frame at the full rate is due at once; the next one after a full-rate interval.
+    host->Advance(1.0 / 120);
     EXPECT_EQ(Demo()->GetFrames(), frames + 1);
+    host->Advance(1.0 / 120);
+    EXPECT_EQ(Demo()->GetFrames(), frames + 2);
 }
 
 // The launch lock (3 s) and the resume lock (10 s) count on the host's clock, which moves only when told.

@@ -84,10 +84,28 @@ TEST_F(HeadlessHostTest, FramesRunAtTheAnimationIntervalOnTheManualClock) {
     host.Advance(1.0);
     EXPECT_EQ(host.Frames(), 60);
     EXPECT_EQ(RecordingApp::ticks, 60);
+    // A host that ticks at its display rate runs a task only on the frames.
+    host.Core().Bridge().SetNativeTimer(false);
     vorra::Engine::Get().SetAnimationInterval(1.0 / 15);
     host.Advance(1.0);
     EXPECT_EQ(host.Frames(), 75);
+    EXPECT_EQ(RecordingApp::ticks, 75);
     EXPECT_NEAR(static_cast<double>(host.Clock().MonotonicMicros() - start), 2e6, 100);
+}
+
+// Waiting exactly, the host also ticks whenever a scheduled task is due between frames: here the
+// application's task of a sixtieth of a second at frames of a fifteenth.
+TEST_F(HeadlessHostTest, WithANativeTimerTasksTickBetweenFramesWhenDue) {
+    vorra::Engine::Get().SetAnimationInterval(1.0 / 15);
+    std::vector<std::uint64_t> fired;
+    vorra::Engine::Get().GetScheduler().Schedule(
+        [&](float) { fired.push_back(host.Clock().MonotonicMicros()); }, 0.25f);
+    const std::uint64_t start = host.Clock().MonotonicMicros();
+    host.Advance(1.0);
+    EXPECT_EQ(host.Frames(), 60);
+    EXPECT_EQ(RecordingApp::ticks, 60);
+    ASSERT_EQ(fired.size(), 4u);
+    EXPECT_NEAR(static_cast<double>(fired.back() - start), 1e6, 100);
 }
 
 TEST_F(HeadlessHostTest, BackgroundOnceWithTheTouchCancelledFirstAndNoFramesMeanwhile) {
