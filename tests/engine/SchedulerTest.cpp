@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace vorra {
@@ -107,6 +108,38 @@ TEST(SchedulerTest, AnIdFromAReplacedSchedulerNeverNamesATaskOfItsSuccessor) {
     EXPECT_NE(live, stale);
     EXPECT_TRUE(replacement.IsScheduled(live));
     EXPECT_EQ(fired, 1);
+}
+
+// What a host that waits exactly sleeps for: the earliest task by its interval or its own answer; tasks of
+// interval 0 ride on the updates that happen anyway.
+TEST(SchedulerTest, SecondsUntilDueIsTheEarliestTaskAfterTheTimeSinceTheLastUpdate) {
+    Scheduler s;
+    EXPECT_TRUE(std::isinf(s.SecondsUntilDue(0.0)));
+    s.Schedule([](float) {}, 0);
+    EXPECT_TRUE(std::isinf(s.SecondsUntilDue(0.0)));
+    s.Schedule([](float) {}, 0.5f);
+    s.Update(0.2f);
+    EXPECT_NEAR(s.SecondsUntilDue(0.1), 0.2, 1e-6);
+    EXPECT_EQ(s.SecondsUntilDue(0.4), 0.0);
+    double answer = 0.05;
+    const TaskId asked = s.ScheduleWhenDue([](float) {}, [&answer] { return answer; });
+    EXPECT_DOUBLE_EQ(s.SecondsUntilDue(0.1), 0.05);
+    s.Unschedule(asked);
+    EXPECT_NEAR(s.SecondsUntilDue(0.1), 0.2, 1e-6);
+}
+
+TEST(SchedulerTest, TaskThatAnswersItsDueTimeFiresOnlyWhenItSaysSoWithTheTimeSinceItsLastFire) {
+    Scheduler s;
+    double answer = 1.0;
+    std::vector<float> dts;
+    s.ScheduleWhenDue([&](float dt) { dts.push_back(dt); }, [&answer] { return answer; });
+    s.Update(0.3f);
+    s.Update(0.3f);
+    EXPECT_TRUE(dts.empty());
+    answer = Scheduler::TOLERANCE_SECONDS;
+    s.Update(0.1f);
+    ASSERT_EQ(dts.size(), 1u);
+    EXPECT_NEAR(dts[0], 0.7f, 1e-6);
 }
 
 }  // namespace

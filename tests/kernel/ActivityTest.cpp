@@ -64,6 +64,20 @@ TEST_F(ActivityTest, RepeatCallDoesNotCarryTheSurplusOver) {
     EXPECT_DOUBLE_EQ(owner->LastSeconds(), 1.0);
 }
 
+// Frame times that add up to the interval reach it, though in doubles 0.35 + 0.05 and 0.7 + 0.1 fall short.
+TEST_F(ActivityTest, FrameTimesThatAddUpToTheIntervalTickIt) {
+    const struct { double interval, first, second; } cases[] = {{0.4, 0.35, 0.05}, {0.8, 0.7, 0.1}};
+    for (const auto& c : cases) {
+        Ptr<Owner> target = new Owner();
+        Ptr<RepeatCall> call = ActivityManager::RepeatCall(target->CreateWeakDelegator(Owner::METHOD_CALL),
+                                                           c.interval, ACTIVITY_PAUSE_WHEN_INACTIVE);
+        ActivityManager::ProcessTimedObjects(c.first);
+        ActivityManager::ProcessTimedObjects(c.second);
+        EXPECT_EQ(target->calls, 1) << c.interval;
+        call->Stop();
+    }
+}
+
 TEST_F(ActivityTest, TimerRunsOnlyBetweenStartAndStopAndEachStartCountsFromZero) {
     Ptr<Timer> timer = ActivityManager::CreateTimer(Callee());
     EXPECT_EQ(timer->GetFlags(), ACTIVITY_PAUSE_WHEN_INACTIVE);
@@ -343,6 +357,44 @@ TEST_F(ActivityTest, ActionsRunFirstEachFrameAndBulkOperationsReachEveryActionOf
     EXPECT_EQ(log, (std::vector<std::string>{"finish", "finish"}));
     EXPECT_EQ(ActivityManager::GetActionCount(), 0);
     EXPECT_EQ(owner->GetActions()->GetCount(), 0);
+}
+
+// How long a host that waits exactly may sleep before the device frame has an activity to tick.
+TEST_F(ActivityTest, SecondsUntilDueIsTheEarliestTickOfARunningActivityInItsOwnersTime) {
+    EXPECT_TRUE(std::isinf(ActivityManager::GetSecondsUntilDue()));
+    ActivityManager::DelayCall(Callee(), 2.0, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    Ptr<RepeatCall> repeat = ActivityManager::RepeatCall(Callee(), 0.5, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    ActivityManager::ProcessTimedObjects(0.2);
+    EXPECT_DOUBLE_EQ(ActivityManager::GetSecondsUntilDue(), 0.3);
+    repeat->Pause();
+    EXPECT_DOUBLE_EQ(ActivityManager::GetSecondsUntilDue(), 1.8);
+    Ptr<Owner> fast = new Owner();
+    fast->SetActivityScaleSpeed(4.0);
+    Ptr<Timer> timer = ActivityManager::CreateTimer(fast->CreateWeakDelegator(Owner::METHOD_CALL));
+    timer->Start();
+    EXPECT_DOUBLE_EQ(ActivityManager::GetSecondsUntilDue(), 0.25);
+    fast->SetActivityScaleSpeed(0.0);
+    EXPECT_DOUBLE_EQ(ActivityManager::GetSecondsUntilDue(), 1.8);
+    std::vector<std::string> log;
+    Ptr<LoggingAction> action = new LoggingAction(owner, &log);
+    EXPECT_EQ(ActivityManager::GetSecondsUntilDue(), 0.0);
+    action->Stop();
+    EXPECT_DOUBLE_EQ(ActivityManager::GetSecondsUntilDue(), 1.8);
+}
+
+// The device counts from its last frame; before the first one a frame must come at once.
+TEST_F(ActivityTest, DeviceCountsTheActivityDueTimeFromItsLastFrame) {
+    PrepareDevice();
+    ActivityManager::DelayCall(Callee(), 0.5, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    EXPECT_EQ(Device::GetSecondsUntilActivityDue(), 0.0);
+    Device::HandleFrame();
+    AdvanceClock(0.2);
+    EXPECT_DOUBLE_EQ(Device::GetSecondsUntilActivityDue(), 0.3);
+    AdvanceClock(0.5);
+    EXPECT_EQ(Device::GetSecondsUntilActivityDue(), 0.0);
+    Device::HandleFrame();
+    EXPECT_EQ(owner->calls, 1);
+    EXPECT_TRUE(std::isinf(Device::GetSecondsUntilActivityDue()));
 }
 
 }  // namespace

@@ -92,6 +92,17 @@ TEST_F(IdleCallTest, TurnLastsUntilItsBudgetWhenTheCalleeNeverFinishes) {
     EXPECT_GT(owner->calls, afterFirstTurn);
 }
 
+// Under a clock that stands still a callee that neither finishes nor takes time would hold the turn forever.
+TEST_F(IdleCallTest, TurnEndsWhenTheClockStandsStillUnderACalleeThatNeverFinishes) {
+    Ptr<IdleCall> call = ActivityManager::IdleCall(Callee(), ACTIVITY_PAUSE_WHEN_INACTIVE);
+    IdleTimer()->Fire();
+    EXPECT_GT(owner->calls, 1);
+    EXPECT_TRUE(call->IsRunning());
+    int afterFirstTurn = owner->calls;
+    IdleTimer()->Fire();
+    EXPECT_GT(owner->calls, afterFirstTurn);
+}
+
 TEST_F(IdleCallTest, InactiveOwnerStartsItSystemPaused) {
     owner->active = false;
     Ptr<IdleCall> call = ActivityManager::IdleCall(Callee(), ACTIVITY_PAUSE_WHEN_INACTIVE);
