@@ -1,7 +1,7 @@
 // The test host: the desktop host without a window, a display or a sound device. Time moves only when told
-// (a manual clock), frames are stepped at the engine's animation interval, and every step of a script is a
-// call here. GoogleTest suites drive it in-process; `tintwell --headless --script FILE` drives it from a
-// file.
+// (a manual clock), the engine ticks exactly when the windowed host's wait would end, and every step of a
+// script is a call here. GoogleTest suites drive it in-process; `tintwell --headless --script FILE` drives it
+// from a file.
 #pragma once
 
 #include <memory>
@@ -25,7 +25,8 @@ public:
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     bool Launch(HostOptions options, std::unique_ptr<vorra::AppDelegate> app);
-    void Advance(double seconds);  // frames at the animation interval; only the clock moves while stopped
+    // Ticks whenever due (frames; tasks too under a native timer); only the clock moves while stopped.
+    void Advance(double seconds);
     void TouchDown(float x, float y);
     void TouchMove(float x, float y);
     void TouchUp();
