@@ -14,10 +14,10 @@ class NewsDecoder {
 public:
     struct Options {
         int ownAppId = 0;
-        bool headerOnly = false;      // stop after the target lists: the item carries only its id
-        bool knownNewsTest = false;   // news id 0 or lastNewsId is nothing new
+        bool headerOnly = false;     // stop after the target lists: the item carries only its id
+        bool knownNewsTest = false;  // news id 0 or lastNewsId is nothing new
         int lastNewsId = 0;
-        int locale = 1;               // the device's locale code, for the messages and links
+        int locale = 1;  // the device's locale code, for the messages and links
     };
 
     // A new item, or null when the data is malformed, not for this game, or (with the test) not new.

@@ -179,8 +179,8 @@ void NewsDownloader::RecordFailure(URLDownloader* request) {
 // Verifies the download (unscrambling its body in place) and decodes it with the known-news test on.
 NewsData* NewsDownloader::DecodeDownload(ByteBuffer* data, bool headerOnly) const {
     if (!NewsFormat::Verify(data->GetData(), static_cast<std::size_t>(data->GetSize()))) return nullptr;
-    Ptr<ByteStreamReader> body =
-        new ByteStreamReaderOnBuffer(data, NewsFormat::HEADER_SIZE, data->GetSize() - NewsFormat::HEADER_SIZE);
+    Ptr<ByteStreamReader> body = new ByteStreamReaderOnBuffer(data, NewsFormat::HEADER_SIZE,
+                                                              data->GetSize() - NewsFormat::HEADER_SIZE);
     Ptr<BitStreamReader> in = new BitStreamReaderOnByteStream(body);
     NewsDecoder::Options options;
     options.ownAppId = ownAppId;

@@ -79,8 +79,9 @@ Ptr<Str> Platform::GetNewsURL(Str* name, int store, bool info, double screenBase
     if (Const::SIMUL_NEWS_VELMORA) base = Str::Concat(base, Str::Create(NEWS_SIMULATION_FOLDER));
     // The file name is filled before the base is put in front, so that the base is never searched for
     // placeholders.
-    Ptr<Str> file = Str::Create("@1_@2.@3")->Format(Str::Create(storeCode), name,
-                                                   Str::Create(GetNewsExtension(info, screenBase)));
+    Ptr<Str> file =
+        Str::Create("@1_@2.@3")
+            ->Format(Str::Create(storeCode), name, Str::Create(GetNewsExtension(info, screenBase)));
     return Str::Concat(base, file);
 }
 

@@ -16,8 +16,8 @@ typedef void CURL;
 namespace vorra {
 
 struct HttpResponse {
-    bool succeeded = false;  // transport fine and status 200
-    long status = -1;        // the HTTP status; -1 when the transport failed (no complete answer)
+    bool succeeded = false;          // transport fine and status 200
+    long status = -1;                // the HTTP status; -1 when the transport failed (no complete answer)
     std::vector<std::uint8_t> body;  // empty when the transport failed
     std::string error;               // curl's message when the transport failed
 };

@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         if (Kiv::NewsFormat::Verify(download->GetData(), size)) {
             const int body = download->GetSize() - Kiv::NewsFormat::HEADER_SIZE;
             for (bool headerOnly : {true, false})
-                Decode(new Kiv::ByteStreamReaderOnBuffer(download, Kiv::NewsFormat::HEADER_SIZE, body), headerOnly);
+                Decode(new Kiv::ByteStreamReaderOnBuffer(download, Kiv::NewsFormat::HEADER_SIZE, body),
+                       headerOnly);
         }
         // The fuzzer rarely meets both checks, so the plain bytes go to the decoder too.
         Decode(new Kiv::ByteStreamReaderOnBuffer(BufferOf(data, size)), false);

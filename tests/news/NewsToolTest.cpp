@@ -1,9 +1,9 @@
 // The tool as the publisher runs it: make writes every file, show reads them back as a game would.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,14 +58,16 @@ protected:
 };
 
 TEST_F(NewsToolTest, MakeWritesEveryFileThatShowReadsBack) {
-    ASSERT_EQ(RunTool({"make", (dir / "item.news").string(), (dir / "out").string()}, (dir / "log").string()), 0);
+    ASSERT_EQ(RunTool({"make", (dir / "item.news").string(), (dir / "out").string()}, (dir / "log").string()),
+              0);
     for (const char* store : {"gp", "amz"}) {
         for (const char* ext : {"inf", "sdat", "mdat", "ldat"})
             EXPECT_TRUE(fs::exists(dir / "out" / (std::string(store) + "_All." + ext))) << store << ext;
     }
     EXPECT_NE(ReadText(dir / "log").find("8 files"), std::string::npos) << ReadText(dir / "log");
 
-    ASSERT_EQ(RunTool({"show", (dir / "out/gp_All.ldat").string(), "--locale", "4"}, (dir / "shown").string()), 0);
+    ASSERT_EQ(
+        RunTool({"show", (dir / "out/gp_All.ldat").string(), "--locale", "4"}, (dir / "shown").string()), 0);
     const std::string shown = ReadText(dir / "shown");
     EXPECT_NE(shown.find("news id: 12"), std::string::npos) << shown;
     EXPECT_NE(shown.find("message: Lanternly montre le chemin."), std::string::npos) << shown;
@@ -77,7 +79,8 @@ TEST_F(NewsToolTest, MakeWritesEveryFileThatShowReadsBack) {
 
 TEST_F(NewsToolTest, ABadDescriptionWritesNothing) {
     std::ofstream(dir / "bad.news") << "audience all\nsubject Rivetrun\nid 0\n";
-    EXPECT_EQ(RunTool({"make", (dir / "bad.news").string(), (dir / "out").string()}, (dir / "log").string()), 1);
+    EXPECT_EQ(RunTool({"make", (dir / "bad.news").string(), (dir / "out").string()}, (dir / "log").string()),
+              1);
     EXPECT_FALSE(fs::exists(dir / "out"));
     EXPECT_EQ(RunTool({"frobnicate"}, (dir / "log").string()), 2);
 }

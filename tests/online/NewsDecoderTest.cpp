@@ -65,10 +65,22 @@ TEST(NewsDecoderTest, TheHeaderDecidesWhetherTheItemIsForThisGame) {
         {"news id 0", [](NewsItem& i) { i.newsId = 0; }, 0, false},
         {"the last news id again", [](NewsItem&) {}, 7, false},
         {"a newer id", [](NewsItem& i) { i.newsId = 8; }, 7, true},
-        {"first list names this game", [](NewsItem& i) { i.targets = {1, TINTWELL}; }, 0, true},
-        {"first list leaves it out", [](NewsItem& i) { i.targets = {1, 4}; }, 0, false},
+        {"first list names this game",
+         [](NewsItem& i) {
+             i.targets = {1, TINTWELL};
+         },
+         0, true},
+        {"first list leaves it out",
+         [](NewsItem& i) {
+             i.targets = {1, 4};
+         },
+         0, false},
         {"second list leaves it out", [](NewsItem& i) { i.moreTargets = {3}; }, 0, false},
-        {"a target id 0", [](NewsItem& i) { i.targets = {TINTWELL, 0}; }, 0, false},
+        {"a target id 0",
+         [](NewsItem& i) {
+             i.targets = {TINTWELL, 0};
+         },
+         0, false},
     };
     for (const auto& c : cases) {
         NewsItem item = RivetrunNews();
@@ -77,7 +89,8 @@ TEST(NewsDecoderTest, TheHeaderDecidesWhetherTheItemIsForThisGame) {
         options.headerOnly = true;
         options.knownNewsTest = true;
         options.lastNewsId = c.lastNewsId;
-        Kiv::Ptr<Kiv::NewsData> news = DecodeBody(NewsWriter::WriteBody(item, true, NewsSize::Small), options);
+        Kiv::Ptr<Kiv::NewsData> news =
+            DecodeBody(NewsWriter::WriteBody(item, true, NewsSize::Small), options);
         EXPECT_EQ(news != nullptr, c.taken) << c.why;
     }
 }
@@ -86,7 +99,8 @@ TEST(NewsDecoderTest, TheHeaderDecidesWhetherTheItemIsForThisGame) {
 TEST(NewsDecoderTest, WithoutTheKnownNewsTestTheLastIdIsTaken) {
     NewsDecoder::Options options = Full();
     options.lastNewsId = 7;
-    Kiv::Ptr<Kiv::NewsData> news = DecodeBody(NewsWriter::WriteBody(RivetrunNews(), false, NewsSize::Small), options);
+    Kiv::Ptr<Kiv::NewsData> news =
+        DecodeBody(NewsWriter::WriteBody(RivetrunNews(), false, NewsSize::Small), options);
     EXPECT_NE(news, nullptr);
 }
 

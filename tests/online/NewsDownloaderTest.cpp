@@ -121,9 +121,17 @@ TEST_F(NewsDownloaderTest, FailuresPostponeTheNextCheckByAnHourOrADay) {
         int64_t retry;
     } cases[] = {
         {"no connection", [](FakeHttp& h) { h.AnswerNoConnection(); }, HOUR},
-        {"a 404 page", [](FakeHttp& h) { h.Answer(404, {'n', 'o'}); }, DAY},
+        {"a 404 page",
+         [](FakeHttp& h) {
+             h.Answer(404, {'n', 'o'});
+         },
+         DAY},
         {"an empty 200 answer", [](FakeHttp& h) { h.Answer(200, {}); }, DAY},
-        {"garbage", [](FakeHttp& h) { h.AnswerFile({'<', 'h', 't', 'm', 'l', '>', '!', '!'}); }, DAY},
+        {"garbage",
+         [](FakeHttp& h) {
+             h.AnswerFile({'<', 'h', 't', 'm', 'l', '>', '!', '!'});
+         },
+         DAY},
         {"a damaged byte", [&](FakeHttp& h) { h.AnswerFile(damaged); }, DAY},
         {"the wrong magic", [&](FakeHttp& h) { h.AnswerFile(wrongMagic); }, DAY},
         {"news for other games", [&](FakeHttp& h) { h.AnswerFile(forOthers); }, DAY},
@@ -235,7 +243,8 @@ TEST_F(NewsDownloaderTest, NothingIsFetchedWithoutABaseOrAStore) {
     const struct {
         std::string base;
         int store;
-    } cases[] = {{"", 4}, {"file:///srv/news/", 4}, {"https://news.example/", 2}, {"https://news.example/", 7}};
+    } cases[] = {
+        {"", 4}, {"file:///srv/news/", 4}, {"https://news.example/", 2}, {"https://news.example/", 7}};
     for (const auto& c : cases) {
         bridge.newsBase = c.base;
         device->store = c.store;

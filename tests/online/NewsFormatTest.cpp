@@ -68,7 +68,9 @@ TEST(NewsFormatTest, Utf8Validation) {
         const char* why;
     } cases[] = {
         {"plain ASCII", true, "ASCII"},
-        {"Gr\xc3\xbc\xc3\x9f" "e", true, "two-byte letters"},
+        {"Gr\xc3\xbc\xc3\x9f"
+         "e",
+         true, "two-byte letters"},
         {"\xe2\x82\xac \xf0\x9f\x8e\xa8", true, "three and four bytes"},
         {"\xc3", false, "a lead byte at the end"},
         {"\x80", false, "a stray continuation byte"},

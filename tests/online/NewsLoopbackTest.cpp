@@ -134,15 +134,30 @@ TEST_F(NewsLoopbackTest, BrokenAnswersLeaveTheDownloaderRunningWithItsRetryTimes
         {"a garbage info file", {200, "<html>no news here</html>"}, {}, DAY, false},
         {"a body over 4 MiB", {200, std::string((4 << 20) + 1, 'n'), 0, false}, {}, HOUR, false},
         {"a server that stalls", stall, {}, HOUR, false},
-        {"a 404 whose body is a good info file", {404, Text(NewsWriter::WriteInfo(RivetrunNews(13)))}, {},
-         DAY, false},
+        {"a 404 whose body is a good info file",
+         {404, Text(NewsWriter::WriteInfo(RivetrunNews(13)))},
+         {},
+         DAY,
+         false},
         {"a garbage news file", info(14), {200, std::string(300, '\x5a')}, DAY, false},
         {"a javascript: link", info(15),
-         data(15, [](Tintwell::NewsItem& i) { i.links = {{1, "javascript:alert(1)"}}; }), DAY, true},
-        {"a file: link", info(16), data(16, [](Tintwell::NewsItem& i) { i.links = {{1, "file:///etc/passwd"}}; }),
+         data(15,
+              [](Tintwell::NewsItem& i) {
+                  i.links = {{1, "javascript:alert(1)"}};
+              }),
+         DAY, true},
+        {"a file: link", info(16),
+         data(16,
+              [](Tintwell::NewsItem& i) {
+                  i.links = {{1, "file:///etc/passwd"}};
+              }),
          DAY, true},
         {"a message that is not UTF-8", info(17),
-         data(17, [](Tintwell::NewsItem& i) { i.messages = {{1, "Rivetrun \xff\xfe"}}; }), DAY, false},
+         data(17,
+              [](Tintwell::NewsItem& i) {
+                  i.messages = {{1, "Rivetrun \xff\xfe"}};
+              }),
+         DAY, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -23,9 +23,9 @@ namespace KivTest {
 struct LoopbackAnswer {
     int status = 200;
     std::string body;
-    int delayMs = 0;           // before the answer
+    int delayMs = 0;             // before the answer
     bool announceLength = true;  // false: no Content-Length, the body ends when the connection closes
-    bool stall = false;        // read the request, then answer nothing until the server stops
+    bool stall = false;          // read the request, then answer nothing until the server stops
 };
 
 class LoopbackServer {

@@ -31,7 +31,8 @@ constexpr std::uintmax_t MAX_NEWS_FILE_BYTES = 4 << 20;
 
 bool ReadFile(const std::string& path, std::uintmax_t limit, std::string* bytes) {
     std::error_code e;
-    if (!std::filesystem::is_regular_file(path, e) || std::filesystem::file_size(path, e) > limit) return false;
+    if (!std::filesystem::is_regular_file(path, e) || std::filesystem::file_size(path, e) > limit)
+        return false;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
@@ -107,21 +108,24 @@ int Show(const std::string& path, int ownId, int locale) {
         return 1;
     }
     const bool info = path.ends_with(std::string(".") + Kiv::Platform::NEWS_INFO_EXTENSION);
-    Kiv::Ptr<Kiv::BitStreamReader> in = new Kiv::BitStreamReaderOnByteStream(new Kiv::ByteStreamReaderOnBuffer(
-        data, Kiv::NewsFormat::HEADER_SIZE, data->GetSize() - Kiv::NewsFormat::HEADER_SIZE));
+    Kiv::Ptr<Kiv::BitStreamReader> in =
+        new Kiv::BitStreamReaderOnByteStream(new Kiv::ByteStreamReaderOnBuffer(
+            data, Kiv::NewsFormat::HEADER_SIZE, data->GetSize() - Kiv::NewsFormat::HEADER_SIZE));
     Kiv::NewsDecoder::Options options;
     options.ownAppId = ownId;
     options.headerOnly = info;
     options.locale = locale;
     Kiv::Ptr<Kiv::NewsData> item = Kiv::NewsDecoder::Decode(in, options);
     if (item == nullptr) {
-        std::printf("%s: verified, but game %d in locale %d takes nothing from it\n", path.c_str(), ownId, locale);
+        std::printf("%s: verified, but game %d in locale %d takes nothing from it\n", path.c_str(), ownId,
+                    locale);
         return 1;
     }
     std::printf("news id: %d\n", item->GetNewsId());
     if (!info) {
         std::printf("message: %s\nlink: %s\npicture: %d bytes\n", item->GetMessage()->GetChars(),
-                    item->GetLink()->GetChars(), item->GetPictureData() ? item->GetPictureData()->GetSize() : 0);
+                    item->GetLink()->GetChars(),
+                    item->GetPictureData() ? item->GetPictureData()->GetSize() : 0);
     }
     return 0;
 }
