@@ -205,7 +205,7 @@ TEST_F(NewsDownloaderTest, ARequestThatNeverEndsIsAbandonedAsANetworkFailure) {
     EXPECT_EQ(news->GetLastDownloadTime(), device->now - DAY + HOUR);
 }
 
-TEST_F(NewsDownloaderTest, TheAddressFollowsMode_Store_ScreenAndTheSimulationFlag) {
+TEST_F(NewsDownloaderTest, TheAddressFollowsModeStoreScreenAndSimulationFlag) {
     const struct {
         int mode;
         int store;

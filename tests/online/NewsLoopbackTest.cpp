@@ -112,8 +112,8 @@ TEST_F(NewsLoopbackTest, AGoodItemIsDownloadedOnceVerifiedStoredAndNotFetchedAga
     EXPECT_FALSE(news->IsNewsAvailable());
 }
 
-// Hostile or broken answers: each ends the check with the Part's retry time, and the downloader checks
-// again once that time has passed. A refused link keeps the item, without a link.
+// Hostile or broken answers: each ends the check with its retry time (an hour or a day), and the
+// downloader checks again once that time has passed. A refused link keeps the item, without a link.
 TEST_F(NewsLoopbackTest, BrokenAnswersLeaveTheDownloaderRunningWithItsRetryTimes) {
     using KivTest::LoopbackAnswer;
     auto info = [](int id) { return LoopbackAnswer{200, Text(NewsWriter::WriteInfo(RivetrunNews(id)))}; };
