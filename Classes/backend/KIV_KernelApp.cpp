@@ -12,6 +12,7 @@
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
 #include "KIV_PDDeviceImpl.h"
+#include "KIV_PDHttpImpl.h"
 #include "KIV_PDScreenImpl.h"
 #include "KIV_PDTimerImpl.h"
 #include "KIV_PlatformAPI.h"
@@ -91,6 +92,7 @@ void KernelApp::OnLaunch() {
     ResetStaticsOnRelaunch();
     PDTimer::SetFactory(&PDTimerImpl::Create);
     Image::SetDecoder(&TextureImpl::Decode);
+    PDHttp::Install(new PDHttpImpl());
     Audio::SetPlayer(new AudioPlayerImpl(&vorra::Engine::Get().Sound()));
     LocalStr::SetPlatform(&LocaleForTexts, &PAPI_OpenTextFile);
     PAPI_SetIndentHandler(&ApplyIndents);
@@ -362,6 +364,8 @@ void KernelApp::Terminate() {
     KernelApp* kernel = kernelApp;
     if (!kernel || kernel->_terminated || !kernel->_launched) return;
     kernel->_terminated = true;
+    // Answers that arrive from now on are dropped: nothing may act on a terminating application.
+    PDHttp::Shutdown();
     kernel->_deviceSite->OnShutdown();
     vorra::Engine& engine = vorra::Engine::Get();
     engine.GetScheduler().Unschedule(kernel->_frameTask);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "KIV_Assert.h"
+#include "KIV_Const.h"
 #include "KIV_Library.h"
 #include "KIV_PlatformAPI.h"
 
@@ -43,6 +45,44 @@ bool Platform::OpenCompanyApps() {
         return false;
     }
     return PAPI_OpenURL(url);
+}
+
+const char* Platform::GetNewsStoreCode(int store) {
+    switch (store) {
+        case PAPI_STORE_APPLE:
+            return "ios";
+        case PAPI_STORE_BLACKBERRY:
+            return "bb";
+        case PAPI_STORE_GOOGLEPLAY:
+            return "gp";
+        case PAPI_STORE_AMAZON:
+            return "amz";
+        case PAPI_STORE_SAMSUNG:
+            return "sam";
+        default:
+            return nullptr;
+    }
+}
+
+const char* Platform::GetNewsExtension(bool info, double screenBase) {
+    if (info) return NEWS_INFO_EXTENSION;
+    if (screenBase <= NEWS_SMALL_MAX_BASE) return NEWS_SMALL_EXTENSION;
+    if (screenBase <= NEWS_MEDIUM_MAX_BASE) return NEWS_MEDIUM_EXTENSION;
+    return NEWS_LARGE_EXTENSION;
+}
+
+Ptr<Str> Platform::GetNewsURL(Str* name, int store, bool info, double screenBase) {
+    KIV_ASSERT(name != nullptr);
+    const char* storeCode = GetNewsStoreCode(store);
+    Ptr<Str> base = PAPI_GetNewsBase();
+    if (storeCode == nullptr || name->GetLength() == 0 || base->GetLength() == 0) return Str::Empty;
+    if (Const::SIMUL_NEWS_VELMORA) base = Str::Concat(base, Str::Create(NEWS_SIMULATION_FOLDER));
+    // The file name is filled before the base is put in front, so that the base is never searched for
+    // placeholders.
+    Ptr<Str> file =
+        Str::Create("@1_@2.@3")
+            ->Format(Str::Create(storeCode), name, Str::Create(GetNewsExtension(info, screenBase)));
+    return Str::Concat(base, file);
 }
 
 }  // namespace Kiv

@@ -318,6 +318,18 @@ bool PAPI_IsInternetAvailable() {
     return bridge != nullptr && bridge->isConnectedToInternetQuick() != 0;
 }
 
+Ptr<Str> PAPI_GetNewsBase() {
+    HostBridge* bridge = HostBridge::Current();
+    if (bridge == nullptr) return Str::Empty;
+    const std::string base = bridge->getProp("news-base");
+    if (base.empty()) return Str::Empty;
+    if (!UrlPolicy::IsWebLink(base)) {
+        std::fprintf(stderr, "PAPI_GetNewsBase: ignored a news base that is not an http or https address\n");
+        return Str::Empty;
+    }
+    return Str::Create(base);
+}
+
 Ptr<Str> PAPI_GetLanguage() {
     HostBridge* bridge = HostBridge::Current();
     return Str::Create(bridge != nullptr ? bridge->getLanguage() : std::string("en"));

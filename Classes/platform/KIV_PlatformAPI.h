@@ -60,5 +60,8 @@ bool PAPI_OpenURL(Str* url);  // only http, https and store links; the opener's 
 void PAPI_SetKeepScreenOn(bool on);
 bool PAPI_IsInternetAvailable();
 Ptr<Str> PAPI_GetLanguage();  // the host's two letters
+// The address news files are fetched from (the host's "news-base"); empty when none is configured or the
+// configured one is not an http or https address, and then nothing is ever fetched.
+Ptr<Str> PAPI_GetNewsBase();
 
 }  // namespace Kiv

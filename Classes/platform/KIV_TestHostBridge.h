@@ -13,6 +13,7 @@ class TestHostBridge : public HostBridge {
 public:
     int dpi = 320;
     std::string store = "gp";
+    std::string newsBase;  // getProp("news-base")
     bool openResult = true;
     int indentTop = 0;
     int indentBottom = 0;
@@ -40,7 +41,8 @@ public:
     }
     std::string getProp(const std::string& key) override {
         calls.push_back("getProp " + key);
-        return key == "store" ? store : std::string();
+        if (key == "store") return store;
+        return key == "news-base" ? newsBase : std::string();
     }
     bool openURL(const std::string& url) override {
         calls.push_back("openURL " + url);

@@ -22,6 +22,11 @@ struct UrlPolicy {
         return false;
     }
 
+    // An allowed absolute http or https link: the only kind a downloaded or configured web address may be.
+    static bool IsWebLink(std::string_view url) {
+        return (url.starts_with("http://") || url.starts_with("https://")) && IsAllowed(url);
+    }
+
     // The link as a desktop browser opens it: http and https unchanged, store links as their store's web
     // page; empty for a link that is not allowed.
     static std::string WebForm(std::string_view url) {

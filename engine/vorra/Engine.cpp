@@ -38,7 +38,6 @@ bool Engine::Init(const EngineConfig& config) {
     } else {
         sound_ = std::make_unique<MixerSoundPlayer>(loader_);
     }
-    http_ = std::make_unique<HttpClient>();
     interval_ = DEFAULT_INTERVAL;
     directBlits_ = true;
     animating_ = false;
@@ -103,6 +102,11 @@ void Engine::SetFrameSize(int width, int height) {
     if (renderer_ == nullptr) return;
     DestroySurface();
     CreateSurface();
+}
+
+HttpClient& Engine::Http() {
+    if (!http_) http_ = std::make_unique<HttpClient>();
+    return *http_;
 }
 
 void Engine::SetAnimationInterval(double seconds) {

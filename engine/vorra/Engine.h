@@ -71,7 +71,9 @@ public:
     TextRenderer& Text() { return *text_; }
     SoundPlayer& Sound() { return *sound_; }
     void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);  // tests: a RecordingSoundPlayer
-    HttpClient& Http() { return *http_; }
+    // Made on first use, so a program that fetches nothing never initialises curl.
+    HttpClient& Http();
+    bool HasHttp() const { return http_ != nullptr; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <string>
 #include <vector>
 
 namespace vorra {
@@ -31,8 +32,13 @@ HttpClient::~HttpClient() {
 
 std::size_t HttpClient::Write(char* data, std::size_t size, std::size_t count, void* request) {
     auto* r = static_cast<Request*>(request);
-    r->response.body.insert(r->response.body.end(), data, data + size * count);
-    return size * count;
+    const std::size_t n = size * count;
+    if (n > r->maxBodyBytes - r->response.body.size()) {
+        r->tooLarge = true;
+        return 0;  // curl ends the transfer with a write error
+    }
+    r->response.body.insert(r->response.body.end(), data, data + n);
+    return n;
 }
 
 HttpClient::RequestId HttpClient::Get(const std::string& url, Done done) {
@@ -43,14 +49,21 @@ HttpClient::RequestId HttpClient::Get(const std::string& url, Done done) {
     Request& r = requests_[id];  // std::map keeps the address stable for the callbacks below
     r.easy = easy;
     r.done = std::move(done);
+    r.maxBodyBytes = limits_.maxBodyBytes;
+    const bool secure = url.starts_with("https://");
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure address must not be downgraded to plain http by a redirect.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, TIMEOUT_SECONDS);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits_.connectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits_.timeoutSeconds);
+    // An announced length above the limit is refused before any byte arrives.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
@@ -71,12 +84,21 @@ void HttpClient::Cancel(RequestId id) {
     requests_.erase(it);
 }
 
+// A transfer that did not complete (refused, timed out, too large) reports no status and no body: a
+// partial answer must never pass for a whole one.
 void HttpClient::Finish(Request& r, int code) {
-    long status = 0;
-    curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
-    r.response.status = status > 0 ? status : -1;
-    r.response.succeeded = code == CURLE_OK && status == 200;
-    if (code != CURLE_OK) {
+    if (code == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &status);
+        r.response.status = status > 0 ? status : -1;
+        r.response.succeeded = status == 200;
+        return;
+    }
+    r.response.status = -1;
+    r.response.body.clear();
+    if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        r.response.error = "the answer is larger than " + std::to_string(r.maxBodyBytes) + " bytes";
+    } else {
         r.response.error = r.error[0] != '\0' ? r.error : curl_easy_strerror(static_cast<CURLcode>(code));
     }
 }

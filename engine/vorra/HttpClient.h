@@ -1,5 +1,7 @@
 // Asynchronous HTTP GET on curl's multi interface, on the one thread: the engine's frame step polls the
-// transfers and delivers completions, never Get itself, so a handler may start a new request.
+// transfers and delivers completions, never Get itself, so a handler may start a new request. Every
+// transfer is bounded: a body above the size limit or a request above the time limit ends as a transport
+// failure, so a server that stalls or floods cannot hold a request open or fill the memory.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +16,10 @@ typedef void CURL;
 namespace vorra {
 
 struct HttpResponse {
-    bool succeeded = false;  // transport fine and status 200
-    long status = -1;        // the HTTP status; -1 when no response arrived
-    std::vector<std::uint8_t> body;
-    std::string error;  // curl's message when the transport failed
+    bool succeeded = false;          // transport fine and status 200
+    long status = -1;                // the HTTP status; -1 when the transport failed (no complete answer)
+    std::vector<std::uint8_t> body;  // empty when the transport failed
+    std::string error;               // curl's message when the transport failed
 };
 
 class HttpClient {
@@ -26,12 +28,25 @@ public:
     using RequestId = std::uint64_t;
     static constexpr long CONNECT_TIMEOUT_SECONDS = 10;
     static constexpr long TIMEOUT_SECONDS = 30;
+    static constexpr std::size_t MAX_BODY_BYTES = 4 << 20;
+
+    struct Limits {
+        std::size_t maxBodyBytes = MAX_BODY_BYTES;
+        long timeoutSeconds = TIMEOUT_SECONDS;  // the whole request, connecting included
+        long connectTimeoutSeconds = CONNECT_TIMEOUT_SECONDS;
+    };
 
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // Limits for the requests started afterwards (tests shorten them).
+    void SetLimits(const Limits& limits) { limits_ = limits; }
+    const Limits& GetLimits() const { return limits_; }
+
+    // An https address is fetched with certificate and host verification and follows redirects only to
+    // https; an http address follows redirects to http or https.
     RequestId Get(const std::string& url, Done done);  // 0 when the request could not be started
     void Cancel(RequestId id);                         // done() is never called afterwards
     std::size_t Pending() const { return requests_.size(); }
@@ -44,11 +59,14 @@ private:
         Done done;
         HttpResponse response;
         char error[256] = {};
+        std::size_t maxBodyBytes = 0;
+        bool tooLarge = false;
     };
 
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* request);
     void Finish(Request& request, int code);
 
+    Limits limits_;
     CURLM* multi_ = nullptr;
     std::map<RequestId, Request> requests_;
     RequestId nextId_ = 1;
