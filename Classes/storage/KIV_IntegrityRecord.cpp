@@ -2,16 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace Kiv {
 
 namespace {
 
-// The tag of a text entry and the record's key, each on its line.
-std::string Prefix() {
-    return std::string(">5\n") + IntegrityRecord::KEY + "\n";
-}
-
+constexpr const char* TEXT_TAG = ">5";
 constexpr const char* VALUE_WORD = "crc32 ";
 constexpr std::size_t CHECKSUM_DIGITS = 8;
 
@@ -32,6 +29,20 @@ constexpr std::array<std::uint32_t, 256> CrcTable() {
     return table;
 }
 
+// The first three lines of bytes without their line feeds, and where the fourth begins; false when there
+// are fewer (such a file cannot be a whole storage file either).
+bool FirstLines(const std::string& bytes, std::string_view lines[3], std::size_t* after) {
+    std::size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t feed = bytes.find('\n', start);
+        if (feed == std::string::npos) return false;
+        lines[i] = std::string_view(bytes).substr(start, feed - start);
+        start = feed + 1;
+    }
+    *after = start;
+    return true;
+}
+
 }  // namespace
 
 std::uint32_t IntegrityRecord::Crc32(const char* data, std::size_t size) {
@@ -43,23 +54,23 @@ std::uint32_t IntegrityRecord::Crc32(const char* data, std::size_t size) {
 }
 
 std::string IntegrityRecord::Seal(const std::string& body) {
-    return Prefix() + Value(body.size(), Crc32(body.data(), body.size())) + "\n" + body;
+    return std::string(TEXT_TAG) + "\n" + KEY + "\n" + Value(body.size(), Crc32(body.data(), body.size())) +
+           "\n" + body;
 }
 
-// The value line is compared with the one Seal would write for this body, so a record matches only in
-// exactly the form it was written.
+// A file is taken for sealed when its first entry has the record's key or the record's value form, so that
+// no single flipped bit turns a record into an ordinary entry. It then matches only in exactly the form
+// Seal writes for the bytes that follow.
 IntegrityRecord::Verdict IntegrityRecord::Check(const std::string& bytes, std::size_t* bodyStart) {
     *bodyStart = 0;
-    const std::string prefix = Prefix();
-    if (bytes.compare(0, prefix.size(), prefix) != 0) return Verdict::Absent;
-    const std::size_t valueStart = prefix.size();
-    const std::size_t feed = bytes.find('\n', valueStart);
-    if (feed == std::string::npos) return Verdict::Broken;
-    const std::size_t start = feed + 1;
-    const std::size_t length = bytes.size() - start;
-    const std::string expected = Value(length, Crc32(bytes.data() + start, length));
-    if (bytes.compare(valueStart, feed - valueStart, expected) != 0) return Verdict::Broken;
-    *bodyStart = start;
+    std::string_view lines[3];
+    std::size_t after = 0;
+    if (!FirstLines(bytes, lines, &after) || lines[0] != TEXT_TAG) return Verdict::Absent;
+    if (lines[1] != KEY && !lines[2].starts_with(VALUE_WORD)) return Verdict::Absent;
+    const std::size_t length = bytes.size() - after;
+    if (lines[1] != KEY || lines[2] != Value(length, Crc32(bytes.data() + after, length)))
+        return Verdict::Broken;
+    *bodyStart = after;
     return Verdict::Whole;
 }
 
