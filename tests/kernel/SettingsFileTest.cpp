@@ -222,15 +222,20 @@ TEST_F(SettingsFileTest, SaveOnAFullDiskFailsAndLeavesTheOldFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         // A file-size limit fails the write part way, as a full disk would.
+        if (std::freopen((dir / "log").c_str(), "w", stderr) == nullptr) _exit(2);
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(file->Save(Ptr<MemoryStorage>(Tree(2))) ? 1 : 0);
+        const bool saved = file->Save(Ptr<MemoryStorage>(Tree(2)));
+        std::fflush(stderr);
+        _exit(saved ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
+    EXPECT_NE(Read(dir / "log").find("(File too large); it stays as it was"), std::string::npos)
+        << Read(dir / "log");
     Ptr<MemoryStorage> loaded = new MemoryStorage();
     EXPECT_EQ(file->Load(loaded), SettingsFile::LoadResult::Loaded);
     EXPECT_EQ(GenerationOf(loaded, 10), 1);
@@ -360,11 +365,12 @@ TEST_F(SettingsFileTest, DamagedAndHostileFilesNeverCostTheLastGoodTree) {
          },
          SettingsFile::LoadResult::LoadedBackup, 1, Kept::Moved, 1, "(larger than 4194304 bytes)"},
         {"a directory", replaceBy([](const fs::path& f) { fs::create_directory(f); }),
-         SettingsFile::LoadResult::LoadedBackup, 1, Kept::Stays, 1, "(a directory); it stays as it is"},
+         SettingsFile::LoadResult::LoadedBackup, 1, Kept::Stays, 1, "(it is a directory); it stays as it is"},
         {"a named pipe", replaceBy([](const fs::path& f) { mkfifo(f.c_str(), 0644); }),
-         SettingsFile::LoadResult::LoadedBackup, 1, Kept::Stays, 1, "(a named pipe); it stays as it is"},
+         SettingsFile::LoadResult::LoadedBackup, 1, Kept::Stays, 1,
+         "(it is a named pipe); it stays as it is"},
         {"a link to /dev/zero", replaceBy([](const fs::path& f) { fs::create_symlink("/dev/zero", f); }),
-         SettingsFile::LoadResult::LoadedBackup, 1, Kept::Stays, 1, "(a device); it stays as it is"},
+         SettingsFile::LoadResult::LoadedBackup, 1, Kept::Stays, 1, "(it is a device); it stays as it is"},
         // Reading /proc/self/mem from its start fails with EIO: a disk that cannot be read.
         {"a read that fails", replaceBy([](const fs::path& f) { fs::create_symlink("/proc/self/mem", f); }),
          SettingsFile::LoadResult::LoadedBackup, 1, Kept::Stays, 1,
