@@ -36,11 +36,16 @@ bool CheckAssetsDir(const std::string& dir) {
     return false;
 }
 
+// stderr always; the box too when windowed (it waits for the player; a desktop without one answers at
+// once, and stderr has said it).
 void TellAlreadyRunning(const std::string& dir, bool headless) {
-    const std::string message =
-        "Tintwell is already running with the data folder " + dir + ". Only one game at a time can use it.";
-    std::fprintf(stderr, "tintwell: %s\n", message.c_str());
-    if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tintwell", message.c_str(), nullptr);
+    const std::string running = "Tintwell is already running with the data folder " + dir + ".";
+    const std::string once = "Only one game at a time can use it.";
+    std::fprintf(stderr, "tintwell: %s %s\n", running.c_str(), once.c_str());
+    if (headless) return;
+    // The box does not wrap its text: one sentence a line.
+    const std::string box = "Tintwell is already running\nwith the data folder " + dir + ".\n" + once;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tintwell", box.c_str(), nullptr);
 }
 
 }  // namespace
