@@ -48,7 +48,8 @@ void CheckLenientRoundTrip(const std::string& bytes) {
     if (!LoadFrom(reloaded, saved)) std::abort();
     if (SaveOf(reloaded) != saved) std::abort();
     std::size_t start = 0;
-    if (IntegrityRecord::Check(IntegrityRecord::Seal(saved), &start) != IntegrityRecord::Verdict::Whole) std::abort();
+    if (IntegrityRecord::Check(IntegrityRecord::Seal(saved), &start) != IntegrityRecord::Verdict::Whole)
+        std::abort();
 }
 
 // Line ends as a save writes them: the strict loader sees lines, so a carriage return or a missing last
