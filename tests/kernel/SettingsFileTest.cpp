@@ -1,6 +1,7 @@
 // The settings file: atomic saves with a backup, files damaged or hostile before the start (each case a
 // launch of its own), every single-bit flip, files written before the integrity record, an unusable
 // directory, and a writer killed at random moments.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,6 +29,26 @@ namespace KivTest {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Sends stderr to /dev/null while it lives.
+class QuietStderr {
+public:
+    QuietStderr() : saved(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved;
+};
 
 class SettingsFileTest : public KernelTest {
 protected:
@@ -451,6 +472,7 @@ TEST_F(SettingsFileTest, EverySingleBitFlipIsCaught) {
     const fs::path file = writer->GetPath();
     const fs::path aside = file.string() + ".damaged-1";
     int caught = 0;
+    const QuietStderr quiet;  // two log lines for each of the many loads
     for (std::size_t at = 0; at < good.size(); ++at) {
         for (int bit = 0; bit < 8; ++bit) {
             std::string flipped = good;
@@ -460,9 +482,7 @@ TEST_F(SettingsFileTest, EverySingleBitFlipIsCaught) {
             fs::remove(aside);
             Ptr<SettingsFile> reader = new SettingsFile(dir.string());
             Ptr<MemoryStorage> loaded = new MemoryStorage();
-            testing::internal::CaptureStderr();
             const SettingsFile::LoadResult result = reader->Load(loaded);
-            testing::internal::GetCapturedStderr();
             ASSERT_EQ(result, SettingsFile::LoadResult::LoadedBackup) << "byte " << at << " bit " << bit;
             ASSERT_EQ(GenerationOf(loaded, 3), 1);
             ASSERT_EQ(Read(aside), flipped);
