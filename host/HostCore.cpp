@@ -1,5 +1,6 @@
 #include "HostCore.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,29 @@ std::string WithSlash(std::string dir) {
 bool IsDir(const fs::path& p) {
     std::error_code e;
     return fs::is_directory(p, e);
+}
+
+// Without its resources the application cannot start; the kernel names a missing file of a folder that
+// exists.
+bool CheckAssetsDir(const std::string& dir) {
+    std::error_code e;
+    const fs::file_status status = fs::status(dir, e);
+    if (fs::is_directory(status)) return true;
+    const std::string why = e ? e.message() : "not a folder";
+    std::fprintf(stderr, "tintwell: the resource folder %s cannot be used (%s)\n", dir.c_str(), why.c_str());
+    return false;
+}
+
+// stderr always; the box too when windowed (it waits for the player; a desktop without one answers at
+// once, and stderr has said it).
+void TellAlreadyRunning(const std::string& dir, bool headless) {
+    const std::string running = "Tintwell is already running with the data folder " + dir + ".";
+    const std::string once = "Only one game at a time can use it.";
+    std::fprintf(stderr, "tintwell: %s %s\n", running.c_str(), once.c_str());
+    if (headless) return;
+    // The box does not wrap its text: one sentence a line.
+    const std::string box = "Tintwell is already running\nwith the data folder " + dir + ".\n" + once;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tintwell", box.c_str(), nullptr);
 }
 
 }  // namespace
@@ -74,12 +98,8 @@ bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDeleg
     config.writableDir = WritableDir(options);
     config.defaultFontFile = SystemFont(options);
     config.particleSeed = options.seed;
-    std::error_code e;
-    fs::create_directories(config.writableDir, e);
-    if (!IsDir(config.writableDir)) {
-        std::fprintf(stderr, "tintwell: cannot create the writable folder %s\n", config.writableDir.c_str());
+    if (!CheckAssetsDir(config.assetsDir) || !LockWritableDir(config.writableDir, options.headless))
         return false;
-    }
     if (!vorra::Engine::Get().Init(config)) return false;
 
     DesktopBridge::Settings s;
@@ -107,6 +127,31 @@ bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDeleg
     return true;
 }
 
+bool HostCore::LockWritableDir(const std::string& dir, bool headless) {
+    std::error_code e;
+    fs::create_directories(dir, e);
+    if (!IsDir(dir)) {
+        std::fprintf(stderr, "tintwell: cannot create the writable folder %s (%s)\n", dir.c_str(),
+                     e.message().c_str());
+        return false;
+    }
+    std::string why;
+    switch (lock_.Acquire(dir, &why)) {
+        case DataFolderLock::Result::Acquired:
+            return true;
+        case DataFolderLock::Result::HeldElsewhere:
+            TellAlreadyRunning(dir, headless);
+            return false;
+        case DataFolderLock::Result::Unavailable:
+            std::fprintf(
+                stderr,
+                "tintwell: cannot lock the data folder %s (%s); a second instance would not be noticed\n",
+                dir.c_str(), why.c_str());
+            return true;
+    }
+    return true;
+}
+
 void HostCore::Stop() {
     if (started_) std::fprintf(stderr, "tintwell: ended after %d frames\n", frames_);
     started_ = false;
@@ -114,6 +159,7 @@ void HostCore::Stop() {
     if (bridge_) Kiv::HostBridge::Install(nullptr);
     bridge_.reset();
     vorra::Engine::Get().Shutdown();
+    lock_.Release();
 }
 
 void HostCore::EnterBackground() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DataFolderLock.h"
 #include "DesktopBridge.h"
 #include "HostOptions.h"
 #include "vorra/AppDelegate.h"
@@ -20,10 +21,12 @@ public:
     HostCore(const HostCore&) = delete;
     HostCore& operator=(const HostCore&) = delete;
 
-    // Makes the folders, starts the engine, installs the bridge, then the renderer-init and launch calls.
-    // False with a message on stderr when something essential is missing.
+    // Checks the resource folder, makes the writable folder and locks it, starts the engine, installs the
+    // bridge, then the renderer-init and launch calls. False with a message on stderr when something
+    // essential is missing, and when another instance runs on the same writable folder (told in a message
+    // box too when windowed); nothing in the writable folder is touched then.
     bool Start(const HostOptions& options, std::unique_ptr<vorra::AppDelegate> app);
-    void Stop();  // the delegate, the bridge and the engine go away
+    void Stop();  // the delegate, the bridge, the engine and the folder lock go away
 
     void EnterBackground();
     void EnterForeground();
@@ -55,6 +58,10 @@ public:
     static std::string ProgramDir();
 
 private:
+    // False, with the reason told, when the writable folder cannot be made or another instance holds it.
+    bool LockWritableDir(const std::string& dir, bool headless);
+
+    DataFolderLock lock_;
     std::unique_ptr<DesktopBridge> bridge_;
     std::unique_ptr<vorra::AppDelegate> app_;
     bool background_ = false;

@@ -42,7 +42,10 @@ bool IsWebAddress(const std::string& s) {
 bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* o, std::string* error) {
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> withValue = {
-        {"--size", [&](const std::string& v) { return ToPair(v, 'x', 64, 16384, &o->width, &o->height); }},
+        {"--size",
+         [&](const std::string& v) {
+             return ToPair(v, 'x', MIN_WINDOW_SIDE, 1 << 30, &o->width, &o->height);
+         }},
         {"--data", [&](const std::string& v) { return !(o->dataDir = v).empty(); }},
         {"--assets", [&](const std::string& v) { return !(o->assetsDir = v).empty(); }},
         {"--system-font", [&](const std::string& v) { return !(o->systemFont = v).empty(); }},
@@ -87,6 +90,12 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* o, std:
             return false;
         }
     }
+    if (o->width > MAX_WINDOW_SIDE || o->height > MAX_WINDOW_SIDE) {
+        *error = "--size " + std::to_string(o->width) + "x" + std::to_string(o->height) +
+                 " is too large: a window is at most " + std::to_string(MAX_WINDOW_SIDE) + "x" +
+                 std::to_string(MAX_WINDOW_SIDE) + " pixels";
+        return false;
+    }
     if (!o->script.empty() && !o->headless) {
         *error = "--script needs --headless";
         return false;
@@ -98,9 +107,11 @@ std::string HostUsage() {
     return "Usage: tintwell [options]\n"
            "Tintwell, a colour-flood puzzle game.\n"
            "\n"
-           "  --size WxH          window size in pixels (default: 2:3 portrait, 85 % of the desktop height;\n"
-           "                      headless: 640x960)\n"
-           "  --data DIR          writable folder (default: $XDG_DATA_HOME/tintwell/)\n"
+           "  --size WxH          window size in pixels, 64 to 4096 a side (default: 2:3 portrait, 85 % of "
+           "the\n"
+           "                      desktop height; headless: 640x960)\n"
+           "  --data DIR          writable folder, used by one game at a time (default:\n"
+           "                      $XDG_DATA_HOME/tintwell/)\n"
            "  --assets DIR        resource folder (default: next to the program)\n"
            "  --system-font FILE  the default face (default: the shipped Ubuntu Medium)\n"
            "  --dpi N             display density (default: 0.4 x (width + height) / 2)\n"

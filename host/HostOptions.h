@@ -8,6 +8,11 @@
 
 namespace tintwell {
 
+// The largest window side --size accepts: a 4K display in either orientation. Larger frames cost their
+// whole area in memory on every frame (16384 x 16384 would be a gigabyte) for nothing a screen can show.
+constexpr int MAX_WINDOW_SIDE = 4096;
+constexpr int MIN_WINDOW_SIDE = 64;
+
 struct HostOptions {
     int width = 0;  // 0: a 2:3 portrait window of about 85 % of the desktop's usable height
     int height = 0;

@@ -4,6 +4,8 @@
 #                                      fuzz/<subsystem>/corpus/<target>/ (what CI runs; FUZZ_RUNS, default 2000)
 #   scripts/fuzz.sh run <target> [s]   one target for s seconds (default 60), new inputs kept in
 #                                      build/fuzz/corpus/<target>/ and crashes in build/fuzz/crashes/
+# A target may have a dictionary fuzz/<subsystem>/<target>.dict and libFuzzer flags of its own, one a line,
+# in fuzz/<subsystem>/<target>.options (for example a larger -max_len); both modes pass them on.
 # Targets are found in the build, so every subsystem's kiv_fuzzer targets are picked up without listing them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,11 +36,26 @@ binary_of() {
   echo "$found"
 }
 
-# The seed corpus of a built target: fuzz/<subsystem>/corpus/<name>/, the subsystem being its build folder.
+# The source folder of a built target: fuzz/<subsystem>, the subsystem being its build folder.
+source_folder() {
+  echo "fuzz/$(basename "$(dirname "$1")")"
+}
+
+# The seed corpus of a built target: fuzz/<subsystem>/corpus/<name>/.
 seed_corpus() {
-  local binary=$1 name
-  name=$(basename "$binary")
-  echo "fuzz/$(basename "$(dirname "$binary")")/corpus/${name#fuzz_}"
+  local name
+  name=$(basename "$1")
+  echo "$(source_folder "$1")/corpus/${name#fuzz_}"
+}
+
+# The target's own flags, one a line: its dictionary and the lines of its options file (comments skipped).
+target_flags() {
+  local folder name
+  folder=$(source_folder "$1")
+  name=$(basename "$1")
+  name=${name#fuzz_}
+  if [ -f "$folder/$name.dict" ]; then echo "-dict=$folder/$name.dict"; fi
+  if [ -f "$folder/$name.options" ]; then grep -v -e '^#' -e '^$' "$folder/$name.options" || true; fi
 }
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
@@ -56,10 +73,12 @@ case "$mode" in
         echo "fuzz: $(basename "$binary") has no seed corpus $corpus" >&2
         exit 1
       fi
+      mapfile -t flags < <(target_flags "$binary")
       # New inputs go to the scratch folder (libFuzzer writes into the first corpus folder), never the seeds.
       mkdir -p "$scratch/$(basename "$binary")"
-      echo "== $(basename "$binary"): $runs runs over $corpus"
-      "$binary" -runs="$runs" -seed=1 -max_len=4096 -print_final_stats=0 \
+      echo "== $(basename "$binary"): $runs runs over $corpus ${flags[*]}"
+      # The target's own flags come last: libFuzzer takes the last value of a flag given twice.
+      "$binary" -runs="$runs" -seed=1 -max_len=4096 -print_final_stats=0 "${flags[@]}" \
         "$scratch/$(basename "$binary")" "$corpus" 2>"$scratch/log" || {
         cat "$scratch/log" >&2
         exit 1
@@ -72,7 +91,9 @@ case "$mode" in
     name=${name#fuzz_}
     binary=$(binary_of "fuzz_$name")
     mkdir -p "$build/corpus/$name" "$build/crashes"
-    exec "$binary" -max_total_time="${3:-60}" -artifact_prefix="$build/crashes/" "$build/corpus/$name" "$(seed_corpus "$binary")"
+    mapfile -t flags < <(target_flags "$binary")
+    exec "$binary" -max_total_time="${3:-60}" -artifact_prefix="$build/crashes/" "${flags[@]}" \
+      "$build/corpus/$name" "$(seed_corpus "$binary")"
     ;;
   *)
     echo "usage: scripts/fuzz.sh [smoke | run <target> [seconds]]" >&2

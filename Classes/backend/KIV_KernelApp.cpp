@@ -273,9 +273,19 @@ CppLineReader* KernelApp::OpenTextFile(const char* name) {
     return PAPI_OpenTextFile(name);
 }
 
+// A desktop install can lack its resources (a wrong --assets folder): the player is told which file of
+// which folder, rather than a bare assertion.
+[[noreturn]] static void AbortWithoutResource(Str* name) {
+    const vorra::ResourceLoader& resources = vorra::Engine::Get().Resources();
+    const std::string what = resources.Exists(name->GetString()) ? "cannot read " : "lacks ";
+    const std::string message =
+        "tintwell: the resource folder " + resources.Root() + " " + what + name->GetString();
+    _AbortApp(message.c_str());
+}
+
 void KernelApp::ReadImageList(Str* name) {
     std::unique_ptr<CppLineReader> reader(OpenTextFile(name->GetChars()));
-    KIV_ASSERT(reader != nullptr);
+    if (!reader) AbortWithoutResource(name);
     ImageListParser parser;
     Ptr<Str> page;
     Ptr<PDPageCell> cell;

@@ -1,5 +1,6 @@
 #include "KIV_AtomicTextOutputOnFile.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -37,25 +38,28 @@ AtomicTextOutputOnFile::~AtomicTextOutputOnFile() {
 
 AtomicTextOutputOnFile* AtomicTextOutputOnFile::CreateFile(const char* path) {
     KIV_ASSERT(path != nullptr);
-    std::string pattern = std::string(path) + ".XXXXXX";
+    std::string pattern = std::string(path) + TEMPORARY_INFIX + std::string(TEMPORARY_RANDOM_LENGTH, 'X');
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int descriptor = mkstemp(name.data());
     if (descriptor < 0) return nullptr;
     std::FILE* file = fdopen(descriptor, "w+");
     if (file == nullptr) {
+        const int cause = errno;
         close(descriptor);
         unlink(name.data());
+        errno = cause;
         return nullptr;
     }
     return new AtomicTextOutputOnFile(file, name.data(), path);
 }
 
 bool AtomicTextOutputOnFile::Close() {
-    if (file == nullptr) return false;
-    bool complete = Flush() && fsync(fileno(file)) == 0;
-    complete = CloseFile() && complete;
-    if (!complete || std::rename(tempPath.c_str(), targetPath.c_str()) != 0) {
+    if (!IsOpen()) return false;
+    if (Flush() && fsync(fileno(file)) != 0) Fail();
+    const bool complete = CloseFile();
+    if (complete && std::rename(tempPath.c_str(), targetPath.c_str()) != 0) Fail();
+    if (error != 0) {
         unlink(tempPath.c_str());
         return false;
     }

@@ -38,48 +38,59 @@ void CheckKey(Str* key) {
     KIV_ASSERT(key->GetLength() > 0 && !HasLineBreak(key));
 }
 
-int TypeOfTag(Str* tag) {
-    if (tag->Equals(MemoryStorage::CFG_STORAGE)) return Node::TYPE_STORAGE;
-    if (tag->Equals(MemoryStorage::CFG_BOOL)) return Node::TYPE_BOOL;
-    if (tag->Equals(MemoryStorage::CFG_INT)) return Node::TYPE_INT;
-    if (tag->Equals(MemoryStorage::CFG_LONG)) return Node::TYPE_LONG;
-    if (tag->Equals(MemoryStorage::CFG_DOUBLE)) return Node::TYPE_DOUBLE;
-    if (tag->Equals(MemoryStorage::CFG_STR)) return Node::TYPE_STR;
+int TypeOfTag(const std::string& tag) {
+    if (tag == MemoryStorage::CFG_STORAGE->GetString()) return Node::TYPE_STORAGE;
+    if (tag == MemoryStorage::CFG_BOOL->GetString()) return Node::TYPE_BOOL;
+    if (tag == MemoryStorage::CFG_INT->GetString()) return Node::TYPE_INT;
+    if (tag == MemoryStorage::CFG_LONG->GetString()) return Node::TYPE_LONG;
+    if (tag == MemoryStorage::CFG_DOUBLE->GetString()) return Node::TYPE_DOUBLE;
+    if (tag == MemoryStorage::CFG_STR->GetString()) return Node::TYPE_STR;
     return Node::TYPE_NONE;
 }
 
-// Reads the value line of a scalar entry into node; false when it is missing or malformed.
-bool ReadValue(TextInput* in, Node* node, int type) {
-    Str* line = in->ReadLine();
-    if (line == nullptr) return false;
-    const char* text = line->GetChars();
+// Parses a number line; strictly, only the text Save writes for that number counts.
+template <class T>
+bool ParseNumber(const std::string& text, bool (*parse)(const char*, T*), std::string (*format)(T),
+                 bool strict, T* value) {
+    return parse(text.c_str(), value) && (!strict || format(*value) == text);
+}
+
+// Reads the value line of a scalar entry into node; false when it is missing or malformed. Only a text
+// value becomes an object: it is kept by the tree.
+bool ReadValue(TextInput* in, Node* node, int type, bool strict, std::string* line) {
+    if (type == Node::TYPE_STR) {
+        Str* text = in->ReadLine();
+        if (text == nullptr) return false;
+        node->SetStr(text);
+        return true;
+    }
+    if (!in->ReadLineInto(line)) return false;
     switch (type) {
-        case Node::TYPE_BOOL:
-            if (!line->Equals(MemoryStorage::CFG_TRUE) && !line->Equals(MemoryStorage::CFG_FALSE))
-                return false;
-            node->SetBool(line->Equals(MemoryStorage::CFG_TRUE));
+        case Node::TYPE_BOOL: {
+            const bool isTrue = *line == MemoryStorage::CFG_TRUE->GetString();
+            if (!isTrue && *line != MemoryStorage::CFG_FALSE->GetString()) return false;
+            node->SetBool(isTrue);
             return true;
+        }
         case Node::TYPE_INT: {
             int value = 0;
-            if (!ParseInteger(text, &value)) return false;
+            if (!ParseNumber(*line, &ParseInteger, &FormatInteger, strict, &value)) return false;
             node->SetInt(value);
             return true;
         }
         case Node::TYPE_LONG: {
             long long value = 0;
-            if (!ParseLong(text, &value)) return false;
+            if (!ParseNumber(*line, &ParseLong, &FormatLong, strict, &value)) return false;
             node->SetLong(value);
             return true;
         }
-        case Node::TYPE_DOUBLE: {
+        default: {
             double value = 0.0;
-            if (!ParseDouble(text, &value)) return false;
+            std::string (*format)(double) = &FormatDouble;
+            if (!ParseNumber(*line, &ParseDouble, format, strict, &value)) return false;
             node->SetDouble(value);
             return true;
         }
-        default:
-            node->SetStr(line);
-            return true;
     }
 }
 
@@ -258,30 +269,46 @@ bool MemoryStorage::SaveEntries(TextOutput* out) {
 }
 
 bool MemoryStorage::Load(TextInput* in) {
+    return LoadTree(in, false);
+}
+
+bool MemoryStorage::LoadStrict(TextInput* in) {
+    return LoadTree(in, true);
+}
+
+bool MemoryStorage::LoadTree(TextInput* in, bool strict) {
     KIV_ASSERT(in != nullptr);
     Clear();
     Ptr<MemoryStorage> loaded = new MemoryStorage();
-    if (!loaded->LoadEntries(in, 0)) return false;
+    std::string line;
+    if (!loaded->LoadEntries(in, 0, strict, &line)) return false;
     entries = loaded->entries;
     return true;
 }
 
-bool MemoryStorage::LoadEntries(TextInput* in, int depth) {
+bool MemoryStorage::LoadEntries(TextInput* in, int depth, bool strict, std::string* line) {
+    Str* previousKey = nullptr;
     for (;;) {
-        Str* tag = in->ReadLine();
-        if (tag == nullptr || tag->Equals(CFG_END)) return true;
-        if (tag->GetLength() == 0) continue;
-        const int type = TypeOfTag(tag);
+        // Save closes every child and writes no end tag at the top: strictly, anything else is damage.
+        if (!in->ReadLineInto(line)) return !strict || depth == 0;
+        if (*line == CFG_END->GetString()) return !strict || depth > 0;
+        if (line->empty()) {
+            if (strict) return false;
+            continue;
+        }
+        const int type = TypeOfTag(*line);
         if (type == Node::TYPE_NONE) return false;
         Str* key = in->ReadLine();
         if (key == nullptr || key->GetLength() == 0) return false;
+        if (strict && previousKey != nullptr && KivCompareStr(previousKey, key) >= 0) return false;
+        previousKey = key;
         Ptr<Node> node = new Node();
         if (type == Node::TYPE_STORAGE) {
             if (depth >= MAX_LOAD_DEPTH) return false;
             Ptr<MemoryStorage> child = new MemoryStorage();
-            if (!child->LoadEntries(in, depth + 1)) return false;
+            if (!child->LoadEntries(in, depth + 1, strict, line)) return false;
             node->SetChild(child);
-        } else if (!ReadValue(in, node, type)) {
+        } else if (!ReadValue(in, node, type, strict, line)) {
             return false;
         }
         entries->Set(key, node);

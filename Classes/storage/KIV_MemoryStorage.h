@@ -3,6 +3,8 @@
 // the end tag. Entries are written in byte-wise key order. The kernel loads settings2.dat into one.
 #pragma once
 
+#include <string>
+
 #include "KIV_Map.h"
 #include "KIV_NodeForMemoryStorage.h"
 #include "KIV_Storage.h"
@@ -61,6 +63,11 @@ public:
     // Replaces the contents by the tree read from in. On malformed input answers false and stays empty.
     // A key repeated within one level keeps its last value.
     bool Load(TextInput* in);
+    // As Load, but accepts only what Save writes: no blank lines between entries, every child closed by its
+    // end tag and no end tag at the top, keys in strictly ascending order, numbers written as Save writes
+    // them. A file that passes saves back to the same lines; this is how a settings file without an
+    // integrity record proves it is whole.
+    bool LoadStrict(TextInput* in);
 
     // The entry stored under key, or null; lets the storage's tests reach a node directly.
     NodeForMemoryStorage* _FindNode(Str* key);
@@ -69,7 +76,9 @@ private:
     NodeForMemoryStorage* Find(Str* key, int type);
     NodeForMemoryStorage* NodeToWrite(Str* key);
     bool SaveEntries(TextOutput* out);
-    bool LoadEntries(TextInput* in, int depth);
+    bool LoadTree(TextInput* in, bool strict);
+    // line is the one buffer the tag and number lines of a whole load are read into.
+    bool LoadEntries(TextInput* in, int depth, bool strict, std::string* line);
 
     Ptr<Map<Str*, NodeForMemoryStorage*>> entries;
 };

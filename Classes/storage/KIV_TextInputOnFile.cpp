@@ -21,13 +21,25 @@ TextInputOnFile* TextInputOnFile::OpenFile(const char* path) {
     return opened != nullptr ? new TextInputOnFile(opened) : nullptr;
 }
 
-Str* TextInputOnFile::ReadLine() {
-    if (file == nullptr) return nullptr;
+long TextInputOnFile::ReadIntoBuffer() {
+    if (file == nullptr) return -1;
     ssize_t length = getline(&lineBuffer, &lineCapacity, file);
-    if (length < 0) return nullptr;
+    if (length < 0) return -1;
     while (length > 0 && (lineBuffer[length - 1] == '\n' || lineBuffer[length - 1] == '\r'))
         --length;
-    return Str::FromBytes(lineBuffer, static_cast<int>(length));
+    return static_cast<long>(length);
+}
+
+Str* TextInputOnFile::ReadLine() {
+    const long length = ReadIntoBuffer();
+    return length < 0 ? nullptr : Str::FromBytes(lineBuffer, static_cast<int>(length));
+}
+
+bool TextInputOnFile::ReadLineInto(std::string* line) {
+    const long length = ReadIntoBuffer();
+    if (length < 0) return false;
+    line->assign(lineBuffer, static_cast<std::size_t>(length));
+    return true;
 }
 
 void TextInputOnFile::Close() {

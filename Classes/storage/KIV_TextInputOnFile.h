@@ -20,9 +20,13 @@ public:
     static TextInputOnFile* OpenFile(const char* path);
 
     Str* ReadLine() override;
+    bool ReadLineInto(std::string* line) override;
     void Close() override;
 
 private:
+    // The next line in lineBuffer, its line-end bytes cut off; its length, or -1 at the end.
+    long ReadIntoBuffer();
+
     std::FILE* file;
     char* lineBuffer = nullptr;
     std::size_t lineCapacity = 0;

@@ -1,5 +1,7 @@
 #include "KIV_TextOutputOnFile.h"
 
+#include <cerrno>
+
 namespace Kiv {
 
 TextOutputOnFile::TextOutputOnFile(std::FILE* file) : file(file) {
@@ -16,20 +18,38 @@ TextOutputOnFile* TextOutputOnFile::CreateFile(const char* path) {
     return created != nullptr ? new TextOutputOnFile(created) : nullptr;
 }
 
+void TextOutputOnFile::Fail() {
+    if (error == 0) error = errno != 0 ? errno : EIO;
+}
+
+bool TextOutputOnFile::IsOpen() {
+    if (file != nullptr) return true;
+    errno = EBADF;
+    Fail();
+    return false;
+}
+
 bool TextOutputOnFile::WriteLine(Str* line) {
     KIV_ASSERT(line != nullptr);
-    if (file == nullptr) return false;
+    if (!IsOpen()) return false;
     const std::string& text = line->GetString();
     const bool written =
         std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fputc('\n', file) != EOF;
-    if (!written) failed = true;
+    if (!written) Fail();
+    return written;
+}
+
+bool TextOutputOnFile::WriteText(const std::string& text) {
+    if (!IsOpen()) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (!written) Fail();
     return written;
 }
 
 bool TextOutputOnFile::Flush() {
     if (file == nullptr) return false;
-    if (std::fflush(file) != 0) failed = true;
-    return !failed;
+    if (std::fflush(file) != 0) Fail();
+    return error == 0;
 }
 
 bool TextOutputOnFile::Close() {
@@ -38,9 +58,9 @@ bool TextOutputOnFile::Close() {
 
 bool TextOutputOnFile::CloseFile() {
     if (file == nullptr) return false;
-    if (std::fclose(file) != 0) failed = true;
+    if (std::fclose(file) != 0) Fail();
     file = nullptr;
-    return !failed;
+    return error == 0;
 }
 
 }  // namespace Kiv

@@ -9,11 +9,14 @@
 
 #include "KIV_AtomicTextOutputOnFile.h"
 #include "KIV_EncryptedStorage.h"
+#include "KIV_IntegrityRecord.h"
 #include "KIV_Library.h"
 #include "KIV_MemoryStorage.h"
 #include "KIV_SettingsScrambling.h"
 #include "KIV_TextInputOnFile.h"
+#include "KIV_TextInputOnString.h"
 #include "KIV_TextOutputOnFile.h"
+#include "KIV_TextOutputOnString.h"
 
 using namespace Kiv;
 
@@ -170,5 +173,45 @@ void BM_LoadSettings(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMicrosecond);
+
+// The settings file's own path, without the disk: the tree's lines composed in memory and sealed with
+// their integrity record; then the sealed bytes checked against the record and loaded strictly.
+void BM_SealSettings(benchmark::State& state) {
+    Init();
+    Ptr<MemoryStorage> tree = GameSizedTree();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        Ptr<TextOutputOnString> out = new TextOutputOnString();
+        tree->Save(out);
+        size = IntegrityRecord::Seal(out->GetText()).size();
+        out = nullptr;
+        Object::DeleteUnused();
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SealSettings)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckAndLoadSealedSettings(benchmark::State& state) {
+    Init();
+    std::string sealed;
+    {
+        Ptr<MemoryStorage> tree = GameSizedTree();
+        Ptr<TextOutputOnString> out = new TextOutputOnString();
+        tree->Save(out);
+        sealed = IntegrityRecord::Seal(out->GetText());
+    }
+    for (auto _ : state) {
+        std::size_t start = 0;
+        if (IntegrityRecord::Check(sealed, &start) != IntegrityRecord::Verdict::Whole)
+            state.SkipWithError("seal");
+        Ptr<MemoryStorage> loaded = new MemoryStorage();
+        Ptr<TextInputOnString> in = new TextInputOnString(sealed, start);
+        if (!loaded->LoadStrict(in)) state.SkipWithError("load failed");
+        in = nullptr;
+        loaded = nullptr;
+        Object::DeleteUnused();
+    }
+}
+BENCHMARK(BM_CheckAndLoadSealedSettings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -112,6 +112,12 @@ TEST_F(KernelAppTest, DamagedSettingsAreMovedAsideAndTheGameStartsWithDefaults) 
     EXPECT_EQ(StoredLaunches(SettingsPath()), 1);
 }
 
+TEST_F(KernelAppTest, AMissingImageListIsNamedWithItsFolder) {
+    fs::remove(root / "assets" / "640x960.imglist");
+    EXPECT_EXIT(Launch(), testing::ExitedWithCode(1),
+                "tintwell: the resource folder " + (root / "assets").string() + "/ lacks 640x960.imglist");
+}
+
 TEST_F(KernelAppTest, BackKeyGoesToTheWindowFirst) {
     ASSERT_TRUE(Launch());
     Ptr<LoggingWindowSite> site = new LoggingWindowSite();

@@ -51,6 +51,7 @@ TEST(HostOptionsTest, RejectsBadInput) {
         {"--size", "640"},
         {"--size", "0x960"},
         {"--size", "64ax9"},
+        {"--size", "63x960"},
         {"--dpi", "0"},
         {"--dpi", "-3"},
         {"--store", "appstore"},
@@ -80,6 +81,19 @@ TEST(HostOptionsTest, HelpNamesEveryOption) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
     }
     EXPECT_EQ(HostVersion().rfind("tintwell ", 0), 0u);
+}
+
+// A frame costs its whole area on every frame: a window larger than a 4K display is refused, with the bound.
+TEST(HostOptionsTest, SizeIsCappedWithAClearMessage) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseHostOptions({"--size", "4096x4096"}, &o, &error)) << error;
+    EXPECT_EQ(o.width, MAX_WINDOW_SIDE);
+    for (const char* size : {"16384x16384", "4097x960", "640x4097"}) {
+        HostOptions big;
+        EXPECT_FALSE(ParseHostOptions({"--size", size}, &big, &error)) << size;
+        EXPECT_NE(error.find("4096x4096"), std::string::npos) << size << ": " << error;
+    }
 }
 
 }  // namespace

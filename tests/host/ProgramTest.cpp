@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "DataFolderLock.h"
 
 namespace {
 
@@ -75,6 +80,77 @@ TEST_F(ProgramTest, BadScriptsAndOptionsFail) {
     const Result bad = RunCommand(Program() + " --no-such-option");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("--help"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AMissingOrEmptyResourceFolderIsNamedWithWhatItLacks) {
+    const std::string absent = (dir / "absent").string();
+    const Result missing =
+        RunCommand(Program() + " --headless --assets " + absent + Data() + " --script " + Script("quit\n"));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(
+        missing.output.find("the resource folder " + absent + "/ cannot be used (No such file or directory)"),
+        std::string::npos)
+        << missing.output;
+    EXPECT_FALSE(fs::exists(dir / "data")) << "nothing is written without a resource folder";
+
+    fs::create_directories(dir / "empty");
+    const std::string empty = (dir / "empty").string();
+    const Result lacking =
+        RunCommand(Program() + " --headless --assets " + empty + Data() + " --script " + Script("quit\n"));
+    EXPECT_EQ(lacking.status, 1);
+    EXPECT_NE(lacking.output.find("the resource folder " + empty + "/ lacks "), std::string::npos)
+        << lacking.output;
+    EXPECT_NE(lacking.output.find(".imglist"), std::string::npos) << lacking.output;
+    EXPECT_EQ(lacking.output.find("Runtime error"), std::string::npos) << lacking.output;
+}
+
+TEST_F(ProgramTest, AWindowLargerThanTheBoundIsRefusedWithIt) {
+    const Result r =
+        RunCommand(Program() + " --headless --size 16384x16384" + Data() + " --script " + Script("quit\n"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("--size 16384x16384 is too large: a window is at most 4096x4096 pixels"),
+              std::string::npos)
+        << r.output;
+}
+
+// A second game on the same data folder would overwrite the first one's progress: it says so and ends
+// without touching a file there (not even the damaged settings file or the stale temporary a launch would
+// tidy up). Once the first has ended, the folder is free again.
+TEST_F(ProgramTest, ASecondInstanceOnTheSameDataFolderEndsWithoutTouchingIt) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "settings2.dat") << "damaged";
+    std::ofstream(data / "settings2.dat.tmp-Ab3xYz") << "stale";
+    fs::last_write_time(data / "settings2.dat.tmp-Ab3xYz",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto names = [&data] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(data))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+
+    tintwell::DataFolderLock first;
+    std::string why;
+    ASSERT_EQ(first.Acquire(data.string(), &why), tintwell::DataFolderLock::Result::Acquired) << why;
+    const std::vector<std::string> before = names();
+    const Result second = RunCommand(Program() + " --headless" + Data() + " --script " + Script("quit\n"));
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.output.find("Tintwell is already running with the data folder " + data.string() + "/"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(names(), before);
+    std::ifstream kept(data / "settings2.dat");
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "damaged");
+
+    first.Release();
+    const Result later = RunCommand(Program() + " --headless" + Data() + " --script " + Script("quit\n"));
+    EXPECT_EQ(later.status, 0) << later.output;
+    EXPECT_TRUE(fs::exists(data / "settings2.dat.damaged-1"));
+    EXPECT_FALSE(fs::exists(data / "settings2.dat.tmp-Ab3xYz"));
 }
 
 TEST_F(ProgramTest, HelpAndVersion) {

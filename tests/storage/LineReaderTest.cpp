@@ -6,6 +6,7 @@
 
 #include "KIV_CppLineReaderOnBuf.h"
 #include "KIV_TextInputOnFile.h"
+#include "KIV_TextInputOnString.h"
 #include "KIV_TextOutputOnFile.h"
 #include "StorageTestSupport.h"
 
@@ -114,4 +115,33 @@ TEST(TextInputOnFileTest, KeepsBytesInsideALine) {
 TEST(TextInputOnFileTest, MissingFileGivesNull) {
     StorageTest::ScratchDir dir;
     EXPECT_EQ(TextInputOnFile::OpenFile(dir.Path("absent").c_str()), nullptr);
+}
+
+// The settings file is read whole and then split in memory: the lines must be those the file reader gives.
+TEST(TextInputOnStringTest, GivesTheLinesTheFileReaderGivesForTheSameBytes) {
+    StorageTest::ScratchDir dir;
+    const std::string path = dir.Path("in.txt");
+    const std::vector<std::string> texts = {
+        "", "\n", "a", "a\r\n\nb\r\r\n" + std::string(5000, 'L') + "\nlast", std::string("x\0y\rz\n\n", 7),
+    };
+    for (const std::string& text : texts) {
+        StorageTest::WriteFile(path, text);
+        Ptr<TextInputOnFile> file = TextInputOnFile::OpenFile(path.c_str());
+        Ptr<TextInputOnString> memory = new TextInputOnString(text);
+        Ptr<TextInputOnString> copied = new TextInputOnString(text);
+        std::string copy;
+        for (;;) {
+            Str* expected = file->ReadLine();
+            Str* line = memory->ReadLine();
+            const bool more = copied->ReadLineInto(&copy);
+            ASSERT_EQ(line == nullptr, expected == nullptr) << text;
+            ASSERT_EQ(more, expected != nullptr) << text;
+            if (expected == nullptr) break;
+            EXPECT_EQ(line->GetString(), expected->GetString());
+            EXPECT_EQ(copy, expected->GetString());
+        }
+    }
+    Ptr<TextInputOnString> fromThird = new TextInputOnString("a\nb\nc\n", 4);
+    EXPECT_EQ(fromThird->ReadLine()->GetString(), "c");
+    EXPECT_EQ(fromThird->ReadLine(), nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "KIV_MemoryStorage.h"
 #include "KIV_TextInputOnFile.h"
+#include "KIV_TextInputOnString.h"
 #include "KIV_TextOutputOnFile.h"
 #include "StorageTestSupport.h"
 
@@ -30,6 +31,15 @@ MemoryStorage* LoadLines(const Lines& lines, bool* ok) {
     Ptr<StorageTest::LineSource> in = new StorageTest::LineSource(lines);
     *ok = storage->Load(in);
     return storage;
+}
+
+bool LoadsStrictly(const Lines& lines) {
+    Ptr<MemoryStorage> storage = new MemoryStorage();
+    storage->SetInt(K("previous"), 1);
+    Ptr<StorageTest::LineSource> in = new StorageTest::LineSource(lines);
+    const bool ok = storage->LoadStrict(in);
+    EXPECT_TRUE(ok || SaveLines(storage).empty());
+    return ok;
 }
 
 }  // namespace
@@ -168,6 +178,7 @@ TEST(MemoryStorageTest, LoadsWhatItSaved) {
     EXPECT_EQ(packs->GetChildStorage(K("LULA"))->GetStr(K("status"), nullptr)->GetString(), "ABAB");
     EXPECT_TRUE(loaded->ContainsStorage(K("empty")));
     EXPECT_EQ(SaveLines(loaded), SaveLines(storage));
+    EXPECT_TRUE(LoadsStrictly(SaveLines(storage)));
 }
 
 TEST(MemoryStorageTest, DoublesKeepSixSignificantDigits) {
@@ -181,37 +192,80 @@ TEST(MemoryStorageTest, DoublesKeepSixSignificantDigits) {
     EXPECT_DOUBLE_EQ(loaded->GetDouble(K("small"), 0), 1.23457e-05);
 }
 
-TEST(MemoryStorageTest, LoadAcceptsLenientInput) {
+// Load takes what the format allows; LoadStrict only what Save writes, so each of these but the first and
+// the empty text is damage to it.
+TEST(MemoryStorageTest, LoadAcceptsLenientInputAndLoadStrictOnlyWhatSaveWrites) {
     struct Case {
         const char* what;
         Lines lines;
         Lines saved;
+        bool strict;
     };
     const std::vector<Case> cases = {
-        {"empty file", {}, {}},
+        {"empty file", {}, {}, true},
         {"blank lines between entries",
          {"", ">2", "a", "1", "", "", ">1", "b", "0", ""},
-         {">2", "a", "1", ">1", "b", "0"}},
+         {">2", "a", "1", ">1", "b", "0"},
+         false},
         {"nested storage without its end tag",
          {">0", "c", ">0", "d", ">2", "n", "4"},
-         {">0", "c", ">0", "d", ">2", "n", "4", ">6", ">6"}},
-        {"end tag at the top level ends the file", {">2", "a", "1", ">6", ">2", "b", "2"}, {">2", "a", "1"}},
+         {">0", "c", ">0", "d", ">2", "n", "4", ">6", ">6"},
+         false},
+        {"end tag at the top level ends the file",
+         {">2", "a", "1", ">6", ">2", "b", "2"},
+         {">2", "a", "1"},
+         false},
         {"numbers with blanks and trailing text",
          {">2", "a", "  12abc", ">4", "d", "2.5x", ">3", "l", "-7 "},
-         {">2", "a", "12", ">4", "d", "2.5", ">3", "l", "-7"}},
-        {"empty text value", {">5", "t", ""}, {">5", "t", ""}},
+         {">2", "a", "12", ">4", "d", "2.5", ">3", "l", "-7"},
+         false},
+        {"numbers not written as Save writes them",
+         {">2", "a", "007", ">3", "b", "+5", ">4", "c", "1.0", ">2", "d", "-0"},
+         {">2", "a", "7", ">3", "b", "5", ">4", "c", "1", ">2", "d", "0"},
+         false},
+        {"empty text value", {">5", "t", ""}, {">5", "t", ""}, true},
         {"a repeated key keeps the later value",
          {">2", "k", "1", ">5", "k", "two", ">2", "j", "3"},
-         {">2", "j", "3", ">5", "k", "two"}},
+         {">2", "j", "3", ">5", "k", "two"},
+         false},
         {"a repeated child is replaced whole",
          {">0", "c", ">2", "a", "1", ">6", ">0", "c", ">2", "b", "2", ">6"},
-         {">0", "c", ">2", "b", "2", ">6"}},
+         {">0", "c", ">2", "b", "2", ">6"},
+         false},
+        {"keys out of order inside a child",
+         {">0", "c", ">2", "b", "1", ">2", "a", "2", ">6"},
+         {">0", "c", ">2", "a", "2", ">2", "b", "1", ">6"},
+         false},
     };
     for (const Case& c : cases) {
         bool ok = false;
         Ptr<MemoryStorage> loaded = LoadLines(c.lines, &ok);
         EXPECT_TRUE(ok) << c.what;
         EXPECT_EQ(SaveLines(loaded), c.saved) << c.what;
+        EXPECT_EQ(LoadsStrictly(c.lines), c.strict) << c.what;
+    }
+}
+
+// A settings file of blank lines or millions of records must not cost an object per line until the end of
+// the frame: only what the tree keeps becomes an object.
+TEST(MemoryStorageTest, LoadingMakesNoObjectForALineItDoesNotKeep) {
+    constexpr int RECORDS = 1000;
+    std::string text(100000, '\n');
+    for (int i = 0; i < RECORDS; ++i)
+        text += ">2\nk" + std::to_string(i) + "\n" + std::to_string(i) + "\n\n>4\nd" + std::to_string(i) +
+                "\n0.5\n";
+    StorageTest::ScratchDir dir;
+    const std::string path = dir.Path("lines");
+    StorageTest::WriteFile(path, text);
+    Ptr<TextInput> inputs[] = {new TextInputOnString(text), TextInputOnFile::OpenFile(path.c_str())};
+    for (TextInput* input : inputs) {
+        Ptr<MemoryStorage> storage = new MemoryStorage();
+        const int before = Object::_GetAutoDeleteCount();
+        ASSERT_TRUE(storage->Load(input));
+        // A key and a node for each entry; no blank, tag or number line.
+        EXPECT_LT(Object::_GetAutoDeleteCount() - before, 2 * 2 * RECORDS + 10);
+        EXPECT_EQ(storage->GetInt(K("k999"), 0), 999);
+        Object::DeleteUnused();
     }
 }
 
@@ -242,6 +296,7 @@ TEST(MemoryStorageTest, MalformedInputFailsAndLeavesTheStorageEmpty) {
         Ptr<StorageTest::LineSource> in = new StorageTest::LineSource(c.lines);
         EXPECT_FALSE(storage->Load(in)) << c.what;
         EXPECT_TRUE(SaveLines(storage).empty()) << c.what;
+        EXPECT_FALSE(LoadsStrictly(c.lines)) << c.what;
     }
 }
 
