@@ -26,7 +26,7 @@ inline constexpr std::array<Language, LANGUAGE_COUNT> LANGUAGES = {{
 // The reader of the language files keeps at most this many bytes of a line.
 inline constexpr size_t MAX_LINE_BYTES = 1023;
 
-// Names of the generated constant files, written into Classes/locale.
+// Names of the generated constant files, written into Classes/game.
 inline constexpr const char* CONSTANTS_HEADER = "KIV_GameTexts.h";
 inline constexpr const char* CONSTANTS_SOURCE = "KIV_GameTexts.cpp";
 
