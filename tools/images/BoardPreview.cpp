@@ -114,7 +114,7 @@ Bitmap ComposeQuarters(const PreviewBoard& board, int c, const Bitmap& oilmap) {
         for (int x = 0; x < board.width; ++x) {
             const int a = board.At(x, y);
             if (a < 0 || a > 5) continue;
-            const CellTiles t = ChooseTiles(board, x, y);
+            const TileChooser::CellTiles t = ChooseTiles(board, x, y);
             for (int q = 0; q < 4; ++q)
                 out.Blit(OilTile(oilmap, t.quarter[q], a, h), x * c + qx[q], y * c + qy[q]);
         }
@@ -140,7 +140,7 @@ Bitmap ComposeBoard(const PreviewBoard& board, int c, const BoardSheets& sheets)
         for (int x = 0; x < board.width; ++x) {
             const int a = board.At(x, y);
             if (a < 0 || a > 5) continue;
-            const CellTiles t = ChooseTiles(board, x, y);
+            const TileChooser::CellTiles t = ChooseTiles(board, x, y);
             for (int s = 0; s < 4; ++s) {
                 if (t.blick[s] >= 0) out.Compose(blicks[t.blick[s]], x * c, y * c);
             }

@@ -337,77 +337,9 @@ Bitmap PaintSingleBalls(int c) {
     return sheet;
 }
 
-CellTiles ChooseTiles(const PreviewBoard& board, int x, int y) {
-    CellTiles t;
-    const int a = board.At(x, y);
-    auto same = [&](int dx, int dy) { return board.At(x + dx, y + dy) == a; };
-    const bool left = same(-1, 0);
-    const bool right = same(1, 0);
-    const bool up = same(0, -1);
-    const bool down = same(0, 1);
-    const bool isolated = !left && !right && !up && !down;
-    // Top-left.
-    if (!left && !up) {
-        t.quarter[0] = 0;
-        t.blick[0] = 0;
-    } else if (!left) {
-        t.quarter[0] = 1;
-    } else if (!up) {
-        t.quarter[0] = 6;
-    } else if (!same(-1, -1)) {
-        t.quarter[0] = 3;
-        t.smallBlick[0] = 2;
-    } else {
-        t.quarter[0] = SOLID_COLUMN;
-    }
-    // Top-right.
-    if (!right && !up) {
-        t.quarter[1] = 4;
-        if (!isolated) t.blick[1] = 1;
-    } else if (!right) {
-        t.quarter[1] = 2;
-    } else if (!up) {
-        t.quarter[1] = 5;
-    } else if (!same(1, -1)) {
-        t.quarter[1] = 7;
-        t.smallBlick[1] = 3;
-    } else {
-        t.quarter[1] = SOLID_COLUMN;
-    }
-    // Bottom-left.
-    if (!left && !down) {
-        t.quarter[2] = 12;
-        if (!isolated) t.blick[2] = 3;
-    } else if (!left) {
-        t.quarter[2] = 10;
-    } else if (!down) {
-        t.quarter[2] = 13;
-    } else if (!same(-1, 1)) {
-        t.quarter[2] = 15;
-        t.smallBlick[2] = 1;
-    } else {
-        t.quarter[2] = SOLID_COLUMN;
-    }
-    // Bottom-right.
-    if (!right && !down) {
-        t.quarter[3] = 8;
-        t.blick[3] = 2;
-    } else if (!right) {
-        t.quarter[3] = 9;
-    } else if (!down) {
-        t.quarter[3] = 14;
-    } else if (!same(1, 1)) {
-        t.quarter[3] = 11;
-        t.smallBlick[3] = 0;
-    } else {
-        t.quarter[3] = SOLID_COLUMN;
-    }
-    // Whole-side streaks.
-    if (t.quarter[0] == 6 && t.quarter[1] == 5) t.blick[0] = 4;
-    if (t.quarter[2] == 13 && t.quarter[3] == 14) t.blick[2] = 6;
-    if (t.quarter[0] == 1 && t.quarter[2] == 10) t.blick[0] = 7;
-    if (t.quarter[1] == 2 && t.quarter[3] == 9) t.blick[1] = 5;
-    return t;
+TileChooser::CellTiles ChooseTiles(const PreviewBoard& board, int x, int y) {
+    return TileChooser::Choose(
+        TileChooser::SameNeighbours(x, y, [&](int cx, int cy) { return board.At(cx, cy); }));
 }
 
 }  // namespace Tintwell::Art

@@ -1,6 +1,6 @@
 // The board's oil pictures: the quarter-tile sheet (oilmap), the highlight sheets (blicks, blickssm) and
 // the single balls, all drawn from one signed-distance model so that quarters of neighbouring cells join
-// without seams. Also the board view's tile choice, used by the previews and the seam checks.
+// without seams. Also the board's tile choice (the model's TileChooser) for preview boards.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "Bitmap.h"
 #include "Canvas.h"
+#include "KIV_TileChooser.h"
 
 namespace Tintwell::Art {
 
@@ -16,8 +17,8 @@ const std::array<Rgb, 6>& OilColours();
 
 constexpr int OIL_COLUMNS = 18;
 constexpr int OIL_GAP = 4;
-constexpr int DROP_COLUMN = 17;
-constexpr int SOLID_COLUMN = 16;
+constexpr int DROP_COLUMN = TileChooser::DROP_COLUMN;
+constexpr int SOLID_COLUMN = TileChooser::SOLID_COLUMN;
 
 // Sheet sizes for a cell edge c (quarter tile h = c / 2).
 inline int OilMapWidth(int h) {
@@ -48,13 +49,8 @@ struct PreviewBoard {
     }
 };
 
-// The board view's choice for one oil cell: quarter columns (TL, TR, BL, BR), and per slot 0..3 the
-// blick tile and the small blick tile, -1 where the slot is hidden.
-struct CellTiles {
-    std::array<int, 4> quarter{};
-    std::array<int, 4> blick{-1, -1, -1, -1};
-    std::array<int, 4> smallBlick{-1, -1, -1, -1};
-};
-CellTiles ChooseTiles(const PreviewBoard& board, int x, int y);
+// The board's choice for one oil cell of a preview board: quarter columns (TL, TR, BL, BR), and per slot
+// 0..3 the blick tile and the small blick tile, -1 where the slot is hidden.
+TileChooser::CellTiles ChooseTiles(const PreviewBoard& board, int x, int y);
 
 }  // namespace Tintwell::Art
