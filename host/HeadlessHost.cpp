@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace tintwell {
+namespace Tintwell {
 
 HeadlessHost::~HeadlessHost() {
     core_.Stop();
@@ -178,4 +178,4 @@ bool HeadlessHost::RunSteps(const std::vector<ScriptStep>& steps, std::string* e
     return true;
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

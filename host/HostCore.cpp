@@ -8,7 +8,7 @@
 
 #include "KIV_HostBridge.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 namespace fs = std::filesystem;
 
@@ -143,4 +143,4 @@ void HostCore::ContextLost() {
     app_->OnRendererInit(engine.FrameWidth(), engine.FrameHeight());
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -4,7 +4,7 @@
 
 #include "HostCore.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 class WindowHost {
 public:
@@ -21,4 +21,4 @@ private:
     HostCore core_;
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell
