@@ -78,7 +78,7 @@ void Bitmap::Fill(Pixel p) {
         q = p;
 }
 
-void Bitmap::BleedColour() {
+void Bitmap::BleedColor() {
     // Breadth-first from every visible pixel: each transparent pixel takes the colour of the first
     // visible one that reaches it, which is a nearest one in the 4-neighbour metric.
     std::vector<int> queue;

@@ -38,7 +38,7 @@ public:
     void Compose(const Bitmap& src, int x, int y);
     // Gives every fully transparent pixel the colour of its nearest visible pixel, so scaled drawing
     // shows no dark fringes.
-    void BleedColour();
+    void BleedColor();
     void Fill(Pixel p);
 
 private:

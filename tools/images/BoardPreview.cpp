@@ -194,9 +194,9 @@ void WriteBoardPreviews(const ResolutionClass& rc, const std::vector<RenderedIma
             out.Compose(ComposeBoard(b, c, sheets), left, gap);
             left += b.width * c + gap;
         }
-        for (int colour = 0; colour < 6; ++colour) {
-            out.Compose(Resize(OilTile(*sheets.oilmap, DROP_COLUMN, colour, h), c, c),
-                        gap + colour * (c + gap / 2), height - c - gap);
+        for (int color = 0; color < 6; ++color) {
+            out.Compose(Resize(OilTile(*sheets.oilmap, DROP_COLUMN, color, h), c, c),
+                        gap + color * (c + gap / 2), height - c - gap);
         }
         WriteDirectPng(out, dir + "/preview_" + rc.name + "_cell" + std::to_string(c) + ".png");
     }

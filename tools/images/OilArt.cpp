@@ -181,10 +181,10 @@ double KeyGlint(double x, double y, double c) {
 
 }  // namespace
 
-const std::array<Rgb, 6>& OilColours() {
+const std::array<Rgb, 6>& OilColors() {
     // Hues after the Okabe-Ito set, tuned so that every pair stays apart in lightness or hue also under
     // simulated deuteranopia, protanopia and tritanopia (the resource checks hold the margins).
-    static const std::array<Rgb, 6> colours = {
+    static const std::array<Rgb, 6> colors = {
         Rgb::Bytes(44, 72, 206),   // blue
         Rgb::Bytes(228, 80, 20),   // red (vermilion)
         Rgb::Bytes(4, 138, 94),    // green (bluish)
@@ -192,12 +192,12 @@ const std::array<Rgb, 6>& OilColours() {
         Rgb::Bytes(62, 188, 250),  // cyan (sky)
         Rgb::Bytes(186, 70, 158),  // magenta (reddish purple)
     };
-    return colours;
+    return colors;
 }
 
-Bitmap PaintOilQuarter(int column, int colour, int h) {
+Bitmap PaintOilQuarter(int column, int color, int h) {
     Bitmap tile(h, h);
-    const Rgb base = OilColours()[colour];
+    const Rgb base = OilColors()[color];
     if (column == DROP_COLUMN) {
         // The drop is drawn scaled up to the whole cell, so it is an isolated cell at half scale.
         const double centre = h / 2.0;
@@ -234,7 +234,7 @@ Bitmap PaintOilMap(int h) {
     for (int row = 0; row < 6; ++row) {
         for (int col = 0; col < OIL_COLUMNS; ++col) {
             Bitmap tile = PaintOilQuarter(col, row, h);
-            tile.BleedColour();
+            tile.BleedColor();
             sheet.BlitExtruded(tile, OIL_GAP + col * (h + OIL_GAP), OIL_GAP + row * (h + OIL_GAP),
                                OIL_GAP / 2);
         }
@@ -276,7 +276,7 @@ Bitmap PaintBlicks(int c) {
             }
         }
     }
-    sheet.BleedColour();
+    sheet.BleedColor();
     return sheet;
 }
 
@@ -313,7 +313,7 @@ Bitmap PaintBlicksSmall(int h) {
             }
         }
     }
-    sheet.BleedColour();
+    sheet.BleedColor();
     return sheet;
 }
 
@@ -323,16 +323,16 @@ Bitmap PaintSingleBalls(int c) {
     const Bitmap blicks = PaintBlicks(c);
     const Bitmap glintTl = blicks.Crop(0, 0, c, c);
     const Bitmap glintBr = blicks.Crop(2 * c, 0, c, c);
-    for (int colour = 0; colour < 6; ++colour) {
+    for (int color = 0; color < 6; ++color) {
         Bitmap ball(c, c);
-        ball.Compose(PaintOilQuarter(0, colour, h), 0, 0);
-        ball.Compose(PaintOilQuarter(4, colour, h), c - h, 0);
-        ball.Compose(PaintOilQuarter(12, colour, h), 0, c - h);
-        ball.Compose(PaintOilQuarter(8, colour, h), c - h, c - h);
+        ball.Compose(PaintOilQuarter(0, color, h), 0, 0);
+        ball.Compose(PaintOilQuarter(4, color, h), c - h, 0);
+        ball.Compose(PaintOilQuarter(12, color, h), 0, c - h);
+        ball.Compose(PaintOilQuarter(8, color, h), c - h, c - h);
         ball.Compose(glintTl, 0, 0);
         ball.Compose(glintBr, 0, 0);
-        ball.BleedColour();
-        sheet.Blit(ball, colour * c, 0);
+        ball.BleedColor();
+        sheet.Blit(ball, color * c, 0);
     }
     return sheet;
 }

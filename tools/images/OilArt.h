@@ -13,7 +13,7 @@
 namespace Tintwell::Art {
 
 // Colour index order used everywhere: 0 blue, 1 red, 2 green, 3 yellow, 4 cyan, 5 magenta.
-const std::array<Rgb, 6>& OilColours();
+const std::array<Rgb, 6>& OilColors();
 
 constexpr int OIL_COLUMNS = 18;
 constexpr int OIL_GAP = 4;
@@ -28,11 +28,11 @@ inline int OilMapHeight(int h) {
     return 6 * h + 7 * OIL_GAP;
 }
 
-Bitmap PaintOilMap(int h);                              // (18h + 76) x (6h + 28)
-Bitmap PaintBlicks(int c);                              // 8c x c
-Bitmap PaintBlicksSmall(int h);                         // 8h x h
-Bitmap PaintSingleBalls(int c);                         // 6c x c
-Bitmap PaintOilQuarter(int column, int colour, int h);  // one tile of the oilmap
+Bitmap PaintOilMap(int h);                             // (18h + 76) x (6h + 28)
+Bitmap PaintBlicks(int c);                             // 8c x c
+Bitmap PaintBlicksSmall(int h);                        // 8h x h
+Bitmap PaintSingleBalls(int c);                        // 6c x c
+Bitmap PaintOilQuarter(int column, int color, int h);  // one tile of the oilmap
 
 // A board for previews: codes 0..5 are oil, EMPTY an empty cell, HOLE a hole.
 struct PreviewBoard {
