@@ -1,5 +1,5 @@
 // A call of a delegator every interval of its owner's scaled time, started at creation; the callee gets a
-// Double with the seconds counted since its previous call. Scrollers and animated screens use it.
+// Double with the seconds counted since its previous call, for work that advances with time.
 #pragma once
 
 #include "KIV_Array.h"

@@ -1,5 +1,5 @@
-// The board of the play screen: the rules of play on one level (steps, flood, undo and redo, the winning
-// test, time of play). The play, continue and help screens show it; the level tools replay solutions on it.
+// The board: the rules of play on one level (steps, flood, undo and redo, the winning test, time of play).
+// The level tools replay solutions on it.
 // Until the layer tree exists the board is a FrameworkObject; its drawing lives behind the three view hooks.
 #pragma once
 

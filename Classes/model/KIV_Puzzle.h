@@ -1,6 +1,6 @@
 // One level: its board of cell codes, source cell, colour count, difficulty and stored solution. Read from
-// pack files (Load/Save here) and from storage; played by GameLayer, scored and shown by the screens and the
-// tools.
+// pack files (Load/Save here) and from storage; played by GameLayer, scored by WinScore, made and checked by
+// the level tools.
 #pragma once
 
 #include "KIV_Array.h"

@@ -1,4 +1,4 @@
-// The shipped oil sheets, assembled by the board view's tile rules for every neighbour combination of
+// The shipped oil sheets, assembled by the board's tile rules for every neighbour combination of
 // a cell, must join without seams: across every quarter-tile border the colour changes no more than it
 // does inside the tiles next to it.
 #include <gtest/gtest.h>

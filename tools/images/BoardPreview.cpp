@@ -27,7 +27,7 @@ PreviewBoard FromRows(std::initializer_list<const char*> rows, int sx, int sy) {
     return b;
 }
 
-// Background strips of the board view: whole runs in the first and last rows, one strip from the
+// Background strips of the board: whole runs in the first and last rows, one strip from the
 // first to the last non-hole cell in the rows between (a row of holes only gets the full width).
 std::vector<Rect> BackgroundStrips(const PreviewBoard& b) {
     std::vector<Rect> strips;
@@ -135,7 +135,7 @@ Bitmap ComposeBoard(const PreviewBoard& board, int c, const BoardSheets& sheets)
     }
     const double sx[4] = {-0.075, 0.5, -0.1, 0.475};
     const double sy[4] = {-0.075, -0.1, 0.475, 0.475};
-    // Highlights above all oil, in the board view's layer order.
+    // Highlights above all oil, in the board's layer order.
     for (int y = 0; y < board.height; ++y) {
         for (int x = 0; x < board.width; ++x) {
             const int a = board.At(x, y);

@@ -30,7 +30,7 @@ struct ColumnShape {
     Shape shape;
 };
 
-// Which quarter and which shape each oilmap column holds (the board view's table).
+// Which quarter and which shape each oilmap column holds (the board's tile table).
 ColumnShape ShapeOf(int column) {
     static const ColumnShape shapes[17] = {
         {TL, Shape::Outer}, {TL, Shape::SideEdge}, {TR, Shape::SideEdge}, {TL, Shape::Notch},
