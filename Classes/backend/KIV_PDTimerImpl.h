@@ -13,7 +13,6 @@ public:
     ~PDTimerImpl() override;
     void Start(PDTimerSite* site, double interval) override;
     void Stop() override;
-    bool IsStarted() const { return site != nullptr; }
 
     static PDTimer* Create() { return new PDTimerImpl(); }
     // Started timers other than the device frame's run timer: their cadence (the idle turns) needs engine

@@ -58,7 +58,6 @@ public:
     int GetDifficulty() const { return difficulty; }
     long long GetSeed() const { return seed; }
     int GetCell(int x, int y) const { return cells->GetAt(x, y); }
-    Kiv::FixedArray2<int>* GetCells() const { return cells; }
 
     // The solution length L, or −1 when the level has no solution.
     int GetSolutionCount() const;
