@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace tintwell {
+namespace Tintwell {
 
 DataFolderLock::~DataFolderLock() {
     Release();
@@ -40,4 +40,4 @@ void DataFolderLock::Release() {
     descriptor_ = -1;
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

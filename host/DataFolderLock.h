@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace tintwell {
+namespace Tintwell {
 
 class DataFolderLock {
 public:
@@ -32,4 +32,4 @@ private:
     int descriptor_ = -1;
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -10,7 +10,7 @@
 
 #include "KIV_HostBridge.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 namespace fs = std::filesystem;
 
@@ -197,4 +197,4 @@ void HostCore::ContextLost() {
     app_->OnRendererInit(engine.FrameWidth(), engine.FrameHeight());
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tintwell {
+namespace Tintwell {
 
 // The largest window side --size accepts: a 4K display in either orientation. Larger frames cost their
 // whole area in memory on every frame (16384 x 16384 would be a gigabyte) for nothing a screen can show.
@@ -42,4 +42,4 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* out, st
 std::string HostUsage();
 std::string HostVersion();
 
-}  // namespace tintwell
+}  // namespace Tintwell

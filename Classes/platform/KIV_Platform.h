@@ -1,6 +1,7 @@
 // The links to the maker's page in each application store, opening the one of the store this build
-// serves ("More Games"), and the addresses of the news files. Used by the game's menus and the news
-// downloader; the news file producer names its files with the same parts.
+// serves ("More Games"), and the addresses of the news files. The application sets the links at start (the
+// game's AppConst); a store whose link is not set has no page. The news file producer names its files with the
+// same parts.
 #pragma once
 
 #include "KIV_Ptr.h"
@@ -14,7 +15,6 @@ public:
     static Ptr<Str> BLACKBERRY_COMPANY_URL;
     static Ptr<Str> GOOGLEPLAY_COMPANY_URL;
     static Ptr<Str> SAMSUNG_COMPANY_URL;
-    static void _KivInitClass();
 
     // The maker's page for a store code; null for a store without one (the desktop's PAPI_STORE_NONE).
     static Str* GetCompanyURL(int store);

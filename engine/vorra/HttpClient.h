@@ -49,7 +49,6 @@ public:
     // https; an http address follows redirects to http or https.
     RequestId Get(const std::string& url, Done done);  // 0 when the request could not be started
     void Cancel(RequestId id);                         // done() is never called afterwards
-    std::size_t Pending() const { return requests_.size(); }
 
     void Poll();  // one non-blocking step of every transfer, then the finished ones' callbacks
 

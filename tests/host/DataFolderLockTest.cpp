@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-namespace tintwell {
+namespace Tintwell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,4 +84,4 @@ TEST_F(DataFolderLockTest, AFolderThatCannotHoldTheLockSaysWhy) {
 }
 
 }  // namespace
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tintwell {
+namespace Tintwell {
 namespace {
 
 TEST(HostOptionsTest, ParsesEveryValueOption) {
@@ -97,4 +97,4 @@ TEST(HostOptionsTest, SizeIsCappedWithAClearMessage) {
 }
 
 }  // namespace
-}  // namespace tintwell
+}  // namespace Tintwell

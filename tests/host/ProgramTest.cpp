@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,7 +40,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("tintwell-program-" +
+              ("tintwell-program-" + std::to_string(getpid()) + "-" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -131,9 +133,9 @@ TEST_F(ProgramTest, ASecondInstanceOnTheSameDataFolderEndsWithoutTouchingIt) {
         return found;
     };
 
-    tintwell::DataFolderLock first;
+    Tintwell::DataFolderLock first;
     std::string why;
-    ASSERT_EQ(first.Acquire(data.string(), &why), tintwell::DataFolderLock::Result::Acquired) << why;
+    ASSERT_EQ(first.Acquire(data.string(), &why), Tintwell::DataFolderLock::Result::Acquired) << why;
     const std::vector<std::string> before = names();
     const Result second = RunCommand(Program() + " --headless" + Data() + " --script " + Script("quit\n"));
     EXPECT_EQ(second.status, 1);
