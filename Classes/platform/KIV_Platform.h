@@ -1,7 +1,7 @@
 // The links to the maker's page in each application store, opening the one of the store this build
 // serves ("More Games"), and the addresses of the news files. The application sets the links at start (the
-// game's AppConst); a store whose link is not set has no page. The news file producer names its files with the
-// same parts.
+// game's AppConst); a store whose link is not set has no page. The news file producer names its files with
+// the same parts.
 #pragma once
 
 #include "KIV_Ptr.h"
