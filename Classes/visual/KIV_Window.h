@@ -101,6 +101,8 @@ public:
     // Both passes, again while a handler asks for a restart.
     bool HandleTouchEvent(TouchEvent* event);
     bool IsTouching() override { return currentTouch != nullptr; }
+    // Touch events numbered so far (begins, moves, ends and cancels).
+    long long GetTouchEventCount() const { return touchCounter; }
     // As the Handle... operations, only while the window is active.
     bool SimulateTouchBegin(double x, double y, int stilusType, int clickCount);
     bool SimulateTouchMove(double x, double y);
