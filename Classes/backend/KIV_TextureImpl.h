@@ -18,8 +18,11 @@ public:
     int GetPixelHeight() override { return texture->Height(); }
     const std::shared_ptr<vorra::Texture>& GetEngineTexture() const { return texture; }
 
-    // The decoder Image::FromBuffer uses: PNG, JPEG or TIFF by the leading bytes, else null.
+    // The decoder Image::FromBuffer uses, for bytes from outside (downloads): a PNG or JPEG by its leading
+    // bytes, whose declared width and height lie within 1 ... MaxDecodedSide(), else null.
     static PDTexture* Decode(ByteBuffer* buffer);
+    // Image::MAX_DECODED_SIDE, or the renderer's largest texture side when that is smaller.
+    static int MaxDecodedSide();
 
 private:
     std::shared_ptr<vorra::Texture> texture;
