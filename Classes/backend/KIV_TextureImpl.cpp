@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KIV_Assert.h"
 #include "KIV_Image.h"
 #include "vorra/Bitmap.h"
 #include "vorra/Engine.h"
@@ -11,6 +12,13 @@ namespace Kiv {
 int TextureImpl::MaxDecodedSide() {
     int rendererLimit = vorra::Engine::Get().MaxTextureSize();
     return rendererLimit > 0 ? std::min(Image::MAX_DECODED_SIDE, rendererLimit) : Image::MAX_DECODED_SIDE;
+}
+
+std::shared_ptr<vorra::Texture> TextureImpl::EngineTexture(Image* image) {
+    if (!image || !image->IsLoaded()) return nullptr;
+    auto* texture = dynamic_cast<TextureImpl*>(image->GetTexture());
+    KIV_ASSERT(texture != nullptr);
+    return texture->GetEngineTexture();
 }
 
 // The header is checked before anything is decoded, so a picture that declares an enormous size costs
