@@ -43,7 +43,8 @@ protected:
     void SetUp() override {
         BackendTest::SetUp();
         shipped = fs::path(KIV_BINARY_DIR) / "assets";
-        if (!fs::exists(shipped / "640x960.imglist")) GTEST_SKIP() << "the resource folder is not assembled here";
+        if (!fs::exists(shipped / "640x960.imglist"))
+            GTEST_SKIP() << "the resource folder is not assembled here";
         host = std::make_unique<tintwell::HeadlessHost>();
         tintwell::HostOptions options;
         options.width = 640;
@@ -76,12 +77,12 @@ protected:
         Place(backdrop.Get(), Sprite::Create(window, S("button_red_normal")), 260, 300, 90, 90);
         Place(backdrop.Get(), Sprite::Create(window, S("userstar")), 380, 300, 90, 90);
         Place(backdrop.Get(), Sprite::Create(window, S("button_help")), 500, 310, 70, 70);
-        Place(backdrop.Get(), HorzSplittedSprite::Create(window, S("button_rect_normal"), 0.12, 0.12), 40, 430, 560,
-              80);
+        Place(backdrop.Get(), HorzSplittedSprite::Create(window, S("button_rect_normal"), 0.12, 0.12), 40,
+              430, 560, 80);
         ClippingLayer* clip = Place(backdrop.Get(), new ClippingLayer(window), 60, 540, 240, 40);
         Place<Layer>(clip, Solid::Create(window, Ptr<Color>(new Color(230, 60, 40))), -40, 10, 400, 20);
-        Place<Layer>(backdrop.Get(), Solid::Create(window, Ptr<Color>(new Color(255, 255, 255, 0))), 340, 540, 240,
-                     40);
+        Place<Layer>(backdrop.Get(), Solid::Create(window, Ptr<Color>(new Color(255, 255, 255, 0))), 340, 540,
+                     240, 40);
         burst = Place(backdrop.Get(), new VorraParticles(window), 0, 0, 640, 960);
         Celebrate(burst);
     }
