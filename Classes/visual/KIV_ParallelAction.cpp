@@ -13,7 +13,8 @@ void ParallelAction::Begin(FrameworkObject* owner, int flags, bool registerActio
 
 void ParallelAction::Update(double progress) {
     double time = progress * maxDuration;
-    for (int i = 0; i < durations->GetCount(); ++i) {
+    // A child's update may end the whole (a delegator stopping it); the others then keep their state.
+    for (int i = 0; i < durations->GetCount() && IsRunning(); ++i) {
         double duration = GetChildDuration(i);
         actions->GetAt(i)->DoUpdate(time < duration && duration > 0 ? time / duration : 1.0);
     }

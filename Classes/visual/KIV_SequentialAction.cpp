@@ -17,14 +17,16 @@ void SequentialAction::Update(double progress) {
     double time = progress * totalDuration;
     if (time == lastTime) return;
     int count = durations->GetCount();
+    // A child's update may end the sequence (a delegator finishing it); the walk stops there, so the
+    // remaining children keep the state that end gave them.
     if (time > lastTime) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count && IsRunning(); ++i)
             UpdateChild(i, time);
     } else {
-        for (int i = count - 1; i >= 0; --i)
+        for (int i = count - 1; i >= 0 && IsRunning(); --i)
             UpdateChild(i, time);
     }
-    lastTime = time;
+    if (IsRunning()) lastTime = time;
 }
 
 void SequentialAction::UpdateChild(int index, double time) {
