@@ -2,6 +2,10 @@
 
 #include "KIV_ActivityManager.h"
 #include "KIV_Assert.h"
+#include "KIV_Layer.h"
+#include "KIV_MoveToAction.h"
+#include "KIV_SequentialAction.h"
+#include "KIV_VisibleAction.h"
 
 namespace Kiv {
 
@@ -134,6 +138,54 @@ double Action::GetLeftTime() {
     KIV_ASSERT(running);
     double duration = GetDurationTime();
     return duration < 0 ? -1.0 : duration - elapsed;
+}
+
+// --- Hide animations ---
+
+Action* Action::HideTo(Layer* layer, double left, double top, double seconds) {
+    return SequentialAction::Combine(new MoveToAction(layer, left, top, seconds),
+                                     new VisibleAction(layer, false));
+}
+
+Action* Action::HideLeft(Layer* layer, double seconds) {
+    return HideTo(layer, -layer->GetWidth(), layer->GetTop(), seconds);
+}
+
+Action* Action::HideRight(Layer* layer, double seconds) {
+    return HideTo(layer, layer->GetParentWidth(), layer->GetTop(), seconds);
+}
+
+Action* Action::HideTop(Layer* layer, double seconds) {
+    return HideTo(layer, layer->GetLeft(), -layer->GetHeight(), seconds);
+}
+
+Action* Action::HideBottom(Layer* layer, double seconds) {
+    return HideTo(layer, layer->GetLeft(), layer->GetParentHeight(), seconds);
+}
+
+// --- Bulk operations on a subtree ---
+
+// Over a copy of each child list: ending an action may take a layer out of its parent.
+void Action::ForEachDescendant(Layer* layer, void (*operation)(FrameworkObject*)) {
+    Ptr<Array<Layer*>> children = new Array<Layer*>();
+    for (int i = 0; i < layer->GetLayerCount(); ++i)
+        children->Add(layer->GetLayerAt(i));
+    for (Layer* child : *children) {
+        operation(child);
+        ForEachDescendant(child, operation);
+    }
+}
+
+void Action::FinishAllChildActions(Layer* layer) {
+    ForEachDescendant(layer, &ActivityManager::FinishAllActions);
+}
+
+void Action::StopAllChildActions(Layer* layer) {
+    ForEachDescendant(layer, &ActivityManager::StopAllActions);
+}
+
+void Action::CancelAllChildActions(Layer* layer) {
+    ForEachDescendant(layer, &ActivityManager::CancelAllActions);
 }
 
 }  // namespace Kiv

@@ -11,6 +11,8 @@
 
 namespace Kiv {
 
+class Layer;
+
 class Action : public FrameActivity {
 public:
     // --- Starting and control ---
@@ -57,6 +59,21 @@ public:
     // Invoked without parameters after every update; null removes it.
     void SetPostProcessDelegator(Delegator* delegator) { postProcessDelegator = delegator; }
 
+    // --- Hide animations ---
+    // Each a new, unstarted sequence: a move out of the parent's area over the given time, then hiding. The
+    // coordinate that does not move is the one the layer has now.
+    static Action* HideLeft(Layer* layer, double seconds);
+    static Action* HideRight(Layer* layer, double seconds);
+    static Action* HideTop(Layer* layer, double seconds);
+    static Action* HideBottom(Layer* layer, double seconds);
+
+    // --- Bulk operations on a subtree ---
+    // On every action of every descendant, depth first (each child's own actions, then its descendants);
+    // the layer's own actions are not touched.
+    static void FinishAllChildActions(Layer* layer);
+    static void StopAllChildActions(Layer* layer);
+    static void CancelAllChildActions(Layer* layer);
+
 protected:
     Action() = default;
     // Captures start values at the first update after Begin.
@@ -64,6 +81,9 @@ protected:
     virtual void Update(double progress) = 0;
 
 private:
+    static Action* HideTo(Layer* layer, double left, double top, double seconds);
+    static void ForEachDescendant(Layer* layer, void (*operation)(FrameworkObject*));
+
     Ptr<WeakRef<FrameworkObject>> owner;
     bool running = false;
     bool paused = false;
