@@ -93,24 +93,34 @@ void Placement::Scale(Layer* layer, double factor) {
     layer->SetBounds(layer->GetCenterX() - w / 2, layer->GetCenterY() - h / 2, w, h);
 }
 
+namespace {
+
+// A plain pair: objects (Point among them) live on the heap only.
+struct Turned {
+    double x;
+    double y;
+};
+
 // The local point turned by angle about the layer's centre, in the layer's own coordinates.
-static Point TurnedAboutCentre(Layer* layer, double angle, double px, double py) {
+Turned TurnedAboutCentre(Layer* layer, double angle, double px, double py) {
     double cx = layer->GetWidth() / 2;
     double cy = layer->GetHeight() / 2;
     double d = std::hypot(px - cx, py - cy);
     double a = std::atan2(py - cy, px - cx) + angle;
-    return Point(cx + d * std::cos(a), cy + d * std::sin(a));
+    return Turned{cx + d * std::cos(a), cy + d * std::sin(a)};
 }
+
+}  // namespace
 
 void Placement::SetRotation(Layer* layer, double r, double x, double y, double px, double py) {
     layer->SetRotation(r);
-    Point q = TurnedAboutCentre(layer, r, px, py);
-    layer->SetLocation(x - q.GetX(), y - q.GetY());
+    Turned q = TurnedAboutCentre(layer, r, px, py);
+    layer->SetLocation(x - q.x, y - q.y);
 }
 
 Point* Placement::GetRotatedPoint(Layer* layer, double px, double py) {
-    Point q = TurnedAboutCentre(layer, layer->GetRotation(), px, py);
-    return new Point(layer->GetLeft() + q.GetX(), layer->GetTop() + q.GetY());
+    Turned q = TurnedAboutCentre(layer, layer->GetRotation(), px, py);
+    return new Point(layer->GetLeft() + q.x, layer->GetTop() + q.y);
 }
 
 // --- Siblings ---
