@@ -106,6 +106,10 @@ struct PolicyCase {
     Log updates;  // what deactivating the owner half-way through does to the action
 };
 
+void PrintTo(const PolicyCase& c, std::ostream* os) {
+    *os << "flags " << c.flags;
+}
+
 class DeactivationPolicyTest : public ActionTest, public ::testing::WithParamInterface<PolicyCase> {};
 
 TEST_P(DeactivationPolicyTest, DeactivatedOwnerAppliesTheActionsPolicy) {
@@ -204,6 +208,10 @@ struct EasingCase {
     double progress;
     double expected;
 };
+
+void PrintTo(const EasingCase& c, std::ostream* os) {
+    *os << c.name << " at " << c.progress;
+}
 
 class EasingTest : public ActionTest, public ::testing::WithParamInterface<EasingCase> {};
 

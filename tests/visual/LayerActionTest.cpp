@@ -82,6 +82,10 @@ struct BoundsCase {
     const char* end;                      // bounds after 1 s
 };
 
+void PrintTo(const BoundsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BoundsActionTest : public LayerActionTest, public ::testing::WithParamInterface<BoundsCase> {};
 
 TEST_P(BoundsActionTest, InterpolatesFromTheBoundsAtTheFirstUpdate) {
@@ -292,6 +296,10 @@ struct JitterCase {
     double progress;
     double left;
 };
+
+void PrintTo(const JitterCase& c, std::ostream* os) {
+    *os << c.amplitude << " x " << c.count << " at " << c.progress;
+}
 
 class JitteredMoveTest : public LayerActionTest, public ::testing::WithParamInterface<JitterCase> {};
 

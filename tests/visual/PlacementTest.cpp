@@ -165,6 +165,10 @@ struct PageCase {
     std::vector<std::string> bounds;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AlignPageTest : public PlacementTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(AlignPageTest, BreaksIntoLinesAndPlacesEachLineByType) {
