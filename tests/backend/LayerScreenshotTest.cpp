@@ -57,7 +57,8 @@ protected:
         ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
         // Draw on the demo's window with its own layers taken away: the screen makes one window only.
         window = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
-        while (window->GetLayerCount() > 0) window->RemoveLayer(window->GetLayerAt(0));
+        while (window->GetLayerCount() > 0)
+            window->RemoveLayer(window->GetLayerAt(0));
     }
     void TearDown() override {
         window = nullptr;
