@@ -31,8 +31,10 @@ std::string HelpText() {
     std::string text;
     for (int i = 0; i < 20; ++i) {
         if (i > 0 && i % 4 == 0) text += "<p>";
-        text += "Step " + std::to_string(i + 1) + ": tap a <b>colour</b> and the oil joined to the source takes it ";
-        text += i % 2 == 0 ? "and earns <star/><star/><star/> when the board is done. " : "at once, flowing on. ";
+        text += "Step " + std::to_string(i + 1) +
+                ": tap a <b>colour</b> and the oil joined to the source takes it ";
+        text +=
+            i % 2 == 0 ? "and earns <star/><star/><star/> when the board is done. " : "at once, flowing on. ";
     }
     return text;
 }

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "BackendTestSupport.h"
-#include "KIV_DemoController.h"
 #include "KIV_ClippingLayer.h"
+#include "KIV_DemoController.h"
 #include "KIV_HorzSplittedSprite.h"
 #include "KIV_Solid.h"
 #include "KIV_SplittedSprite.h"

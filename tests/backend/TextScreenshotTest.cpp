@@ -108,10 +108,11 @@ protected:
         top = AddLabel(backdrop, "Tintwell", title,
                        Ptr<TextStyle>(TextStyle::CreateTwo(Color::White, 2, 2, gold, 0, 0)), top)
                   ->GetBottom();
-        top = AddLabel(backdrop, "Écran : Options", heading,
-                       Ptr<TextStyle>(TextStyle::CreateContrast(Color::White, Ptr<Color>(Color::Grey(0, 160)))),
-                       top)
-                  ->GetBottom();
+        top =
+            AddLabel(backdrop, "Écran : Options", heading,
+                     Ptr<TextStyle>(TextStyle::CreateContrast(Color::White, Ptr<Color>(Color::Grey(0, 160)))),
+                     top)
+                ->GetBottom();
         top = AddLabel(backdrop, "Счёт: 1 200", heading,
                        Ptr<TextStyle>(TextStyle::CreateOutline(gold, Color::Black, 1, 1, 2, 2)), top)
                   ->GetBottom();
@@ -163,7 +164,8 @@ TEST_F(TextScreenshotTest, StyledLabelsAndMarkedUpParagraphsMatchTheirGoldenAtTw
         }
         std::ifstream in(golden, std::ios::binary);
         ASSERT_TRUE(in) << "missing " << golden << " (make it with KIV_UPDATE_GOLDEN=1)";
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         vorra::Bitmap expected;
         ASSERT_TRUE(vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &expected));
         std::string why;
