@@ -64,6 +64,10 @@ struct WrapCase {
     const char* why;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.why;
+}
+
 class WordWrapTest : public RichTextTest, public ::testing::WithParamInterface<WrapCase> {};
 
 TEST_P(WordWrapTest, LaysOutTheTextAsExpected) {
