@@ -34,7 +34,10 @@ public:
         options.lang = "en";
         ready = host.Launch(options, std::make_unique<KernelApp>());
         if (!ready) return;
-        window = new Window(Device::GetDefaultScreen());
+        // The screen has one window, the application's: emptied for the burst.
+        window = dynamic_cast<Window*>(Device::GetDefaultScreen()->GetWindow());
+        while (window->GetLayerCount() > 0)
+            window->RemoveLayer(window->GetLayerAt(0));
         Ptr<Sprite> backdrop = Sprite::Create(window, Ptr<Str>(Str::Create("bk")));
         window->AddLayer(backdrop, 0);
         particles = new VorraParticles(window);

@@ -67,7 +67,10 @@ public:
         options.lang = "en";
         host = std::make_unique<Tintwell::HeadlessHost>();
         host->Launch(options, std::make_unique<Kiv::KernelApp>());
-        window = new Kiv::Window(Kiv::Device::GetDefaultScreen());
+        // The screen has one window, the application's: emptied for the benchmark's layers.
+        window = dynamic_cast<Kiv::Window*>(Kiv::Device::GetDefaultScreen()->GetWindow());
+        while (window->GetLayerCount() > 0)
+            window->RemoveLayer(window->GetLayerAt(0));
         Kiv::Ptr<Kiv::Layer> root = new Kiv::Layer(window);
         window->AddLayer(root, 0);
         root->SetBounds(0, 0, window->GetWidth(), window->GetHeight());
