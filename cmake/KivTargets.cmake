@@ -11,6 +11,21 @@ if(KIV_FUZZ)
   target_link_options(kiv_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# kiv_add_subfolders([<folder>...])
+# Adds the given folders of the current folder in the given order, skipping any without a CMakeLists.txt;
+# without arguments, every subfolder that has one, in name order.
+function(kiv_add_subfolders)
+  set(folders ${ARGN})
+  if(NOT folders)
+    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  endif()
+  foreach(folder ${folders})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()
+
 # kiv_subsystem(<name> [DEPENDS <targets>...] [PUBLIC_LIBS <libs>...])
 # Builds every .cpp of the current folder into the static library kiv_<name>.
 # Headers are included by their bare file name ("KIV_Object.h"), so each folder is a public include directory.

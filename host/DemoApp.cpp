@@ -4,7 +4,7 @@
 
 #include "vorra/Engine.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 void DemoApp::OnRendererInit(int width, int height) {
     ++rendererInits_;
@@ -42,4 +42,4 @@ void DemoApp::OnTerminate() {
 
 void DemoApp::TouchBegan(float, float) {}
 
-}  // namespace tintwell
+}  // namespace Tintwell

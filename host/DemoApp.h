@@ -7,7 +7,7 @@
 #include "vorra/Node.h"
 #include "vorra/Scheduler.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 class DemoApp : public vorra::AppDelegate, public vorra::InputDelegate {
 public:
@@ -34,4 +34,4 @@ private:
     int rendererInits_ = 0;
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell

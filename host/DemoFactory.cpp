@@ -6,7 +6,7 @@
 namespace vorra {
 
 std::unique_ptr<AppDelegate> CreateAppDelegate() {
-    return std::make_unique<tintwell::DemoApp>();
+    return std::make_unique<Tintwell::DemoApp>();
 }
 
 }  // namespace vorra

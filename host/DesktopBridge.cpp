@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace tintwell {
+namespace Tintwell {
 
 DesktopBridge::DesktopBridge(Settings settings) : settings_(std::move(settings)) {}
 
@@ -129,4 +129,4 @@ std::string LanguageFromLocale(const char* lang) {
     return std::string{static_cast<char>(std::tolower(a)), static_cast<char>(std::tolower(b))};
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -8,7 +8,7 @@
 
 #include "KIV_HostBridge.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 class DesktopBridge : public Kiv::HostBridge {
 public:
@@ -68,4 +68,4 @@ private:
 // The language of a LANG value: its first two letters, lower case; "en" for C, POSIX or nothing usable.
 std::string LanguageFromLocale(const char* lang);
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace tintwell {
+namespace Tintwell {
 
 void EventMapper::DebugKey(int key) {
     vorra::Engine& engine = vorra::Engine::Get();
@@ -101,4 +101,4 @@ void EventMapper::Handle(const SDL_Event& e) {
     }
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -8,7 +8,7 @@
 
 union SDL_Event;
 
-namespace tintwell {
+namespace Tintwell {
 
 class EventMapper {
 public:
@@ -26,4 +26,4 @@ private:
     bool hadFocus_ = false;
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace tintwell {
+namespace Tintwell {
 
 HeadlessHost::~HeadlessHost() {
     core_.Stop();
@@ -190,4 +190,4 @@ bool HeadlessHost::RunSteps(const std::vector<ScriptStep>& steps, std::string* e
     return true;
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

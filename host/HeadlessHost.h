@@ -13,7 +13,7 @@
 #include "vorra/Clock.h"
 #include "vorra/SoundPlayer.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 class HeadlessHost {
 public:
@@ -66,4 +66,4 @@ private:
     bool interrupted_ = false;
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace tintwell {
+namespace Tintwell {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool HeadlessScript::Parse(std::string_view text, std::vector<ScriptStep>* steps
     return true;
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

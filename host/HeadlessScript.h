@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tintwell {
+namespace Tintwell {
 
 struct ScriptStep {
     enum class Kind {
@@ -42,4 +42,4 @@ struct HeadlessScript {
     static bool Parse(std::string_view text, std::vector<ScriptStep>* steps, std::string* error);
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell

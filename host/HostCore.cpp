@@ -9,7 +9,7 @@
 
 #include "KIV_HostBridge.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 namespace fs = std::filesystem;
 
@@ -152,4 +152,4 @@ void HostCore::ContextLost() {
     app_->OnRendererInit(engine.FrameWidth(), engine.FrameHeight());
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

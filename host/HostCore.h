@@ -11,7 +11,7 @@
 #include "vorra/AppDelegate.h"
 #include "vorra/Engine.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 class HostCore {
 public:
@@ -64,4 +64,4 @@ private:
     static inline volatile std::sig_atomic_t terminateRequested_ = 0;
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -6,7 +6,7 @@
 
 #include "KIV_UrlPolicy.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::string HostVersion() {
     return std::string("tintwell ") + TINTWELL_VERSION + "\n";
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tintwell {
+namespace Tintwell {
 
 struct HostOptions {
     int width = 0;  // 0: a 2:3 portrait window of about 85 % of the desktop's usable height
@@ -38,4 +38,4 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* out, st
 std::string HostUsage();
 std::string HostVersion();
 
-}  // namespace tintwell
+}  // namespace Tintwell

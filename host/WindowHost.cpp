@@ -10,7 +10,7 @@
 #include "EventMapper.h"
 #include "vorra/Clock.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 void WindowHost::DefaultSize(int usableWidth, int usableHeight, int* width, int* height) {
     int h = static_cast<int>(std::lround(usableHeight * DESKTOP_HEIGHT_SHARE));
@@ -74,4 +74,4 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
     return 0;
 }
 
-}  // namespace tintwell
+}  // namespace Tintwell

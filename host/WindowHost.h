@@ -5,7 +5,7 @@
 
 #include "HostCore.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 class WindowHost {
 public:
@@ -24,4 +24,4 @@ private:
     HostCore core_;
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -19,7 +19,7 @@ namespace {
 constexpr std::uintmax_t MAX_SCRIPT_BYTES = 1 << 20;
 
 void OnSignal(int) {
-    tintwell::HostCore::RequestTerminate();
+    Tintwell::HostCore::RequestTerminate();
 }
 
 void CatchTerminateSignals() {
@@ -53,15 +53,15 @@ bool ReadScript(const std::string& path, std::string* text, std::string* error) 
 }
 
 // The script is read and checked whole before the application starts, so a bad line changes nothing.
-int RunHeadless(const tintwell::HostOptions& options) {
+int RunHeadless(const Tintwell::HostOptions& options) {
     std::string text, error;
-    std::vector<tintwell::ScriptStep> steps;
+    std::vector<Tintwell::ScriptStep> steps;
     if (!ReadScript(options.script, &text, &error) ||
-        !tintwell::HeadlessScript::Parse(text, &steps, &error)) {
+        !Tintwell::HeadlessScript::Parse(text, &steps, &error)) {
         std::fprintf(stderr, "tintwell: %s: %s\n", options.script.c_str(), error.c_str());
         return 1;
     }
-    tintwell::HeadlessHost host;
+    Tintwell::HeadlessHost host;
     if (!host.Launch(options, vorra::CreateAppDelegate())) return 1;
     const bool ok = host.RunSteps(steps, &error);
     host.Quit();
@@ -75,18 +75,18 @@ int RunHeadless(const tintwell::HostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tintwell::HostOptions options;
+    Tintwell::HostOptions options;
     std::string error;
-    if (!tintwell::ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) {
+    if (!Tintwell::ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) {
         std::fprintf(stderr, "tintwell: %s\nTry 'tintwell --help'.\n", error.c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(tintwell::HostUsage().c_str(), stdout);
+        std::fputs(Tintwell::HostUsage().c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::fputs(tintwell::HostVersion().c_str(), stdout);
+        std::fputs(Tintwell::HostVersion().c_str(), stdout);
         return 0;
     }
     CatchTerminateSignals();
@@ -97,6 +97,6 @@ int main(int argc, char** argv) {
         }
         return RunHeadless(options);
     }
-    tintwell::WindowHost host;
+    Tintwell::WindowHost host;
     return host.Run(options, vorra::CreateAppDelegate());
 }

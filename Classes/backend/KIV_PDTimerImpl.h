@@ -17,7 +17,6 @@ public:
     ~PDTimerImpl() override;
     void Start(PDTimerSite* site, double interval) override;
     void Stop() override;
-    bool IsStarted() const { return site != nullptr; }
 
     static PDTimer* Create() { return new PDTimerImpl(); }
 

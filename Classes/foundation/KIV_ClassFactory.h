@@ -1,5 +1,4 @@
-// Creates objects of one class on demand; navigation keeps one per screen so screens are built only when
-// shown.
+// Creates objects of one class on demand, so that an object is built only when it is needed.
 #pragma once
 
 #include "KIV_Object.h"

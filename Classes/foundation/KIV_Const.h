@@ -1,5 +1,5 @@
-// Framework-wide constants and the debug flags (all false in a normal build; the preload scene lists the
-// ones set).
+// Framework-wide constants and the debug flags (all false in a normal build; GetDebugFlags names the ones
+// set).
 #pragma once
 
 #include "KIV_Array.h"

@@ -1,5 +1,5 @@
-// A call of one numbered method on one target, handed to whoever calls back (buttons, delayed calls,
-// actions, message boxes).
+// A call of one numbered method on one target, handed to whoever calls back (a delayed or repeated call,
+// for example).
 #pragma once
 
 #include "KIV_Array.h"

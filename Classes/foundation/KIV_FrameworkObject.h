@@ -1,5 +1,5 @@
 // An object that owns running activities and time meters, which pause, resume and stop with it. Base of
-// every visual (layers, scenes, windows) and of the controller.
+// the controller and of everything that runs activities of its own.
 #pragma once
 
 #include "KIV_Activity.h"

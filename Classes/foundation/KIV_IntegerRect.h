@@ -1,4 +1,4 @@
-// A rectangle of whole numbers (the board view's runs of cells).
+// A rectangle of whole numbers, such as a run of cells in cell units.
 #pragma once
 
 #include "KIV_Object.h"

@@ -1,5 +1,5 @@
 // Class factory of a visual class T built with its parent visual: Create(parent) gives new T(parent).
-// Used by the navigation scenes for every screen. The parent class is a template parameter defaulting to
+// It builds a screen only when it is shown. The parent class is a template parameter defaulting to
 // Visual, so this header needs Visual only where a factory is instantiated.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include "KIV_Assert.h"
+#include "KIV_ByteBuffer.h"
 #include "KIV_Char.h"
 #include "KIV_Internal.h"
 #include "KIV_Library.h"
@@ -124,6 +125,13 @@ Str* Str::Create(std::string initial) {
 Str* Str::FromBytes(const char* data, int length) {
     KIV_ASSERT(length >= 0 && (data != nullptr || length == 0));
     return new Str(length == 0 ? std::string() : std::string(data, static_cast<size_t>(length)));
+}
+
+Str* Str::FromUTF8(ByteBuffer* buffer, int offset, int length) {
+    KIV_ASSERT(buffer != nullptr);
+    if (buffer->GetData() == nullptr) return Str::Create(std::string());
+    KIV_ASSERT(offset >= 0 && length >= 0 && offset <= buffer->GetSize() - length);
+    return FromBytes(reinterpret_cast<const char*>(buffer->GetData() + offset), length);
 }
 
 void Str::_KivInitClass() {

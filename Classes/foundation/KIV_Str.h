@@ -18,7 +18,6 @@ public:
     static Str* Create(const char* text);
     static Str* Create(std::string text);
     // The bytes offset ... offset + length - 1 of the buffer, unchanged; a buffer without storage gives "".
-    // Defined with ByteBuffer, in the storage subsystem.
     static Str* FromUTF8(ByteBuffer* buffer, int offset, int length);
     // The length bytes at data, unchanged.
     static Str* FromBytes(const char* data, int length);

@@ -1,5 +1,5 @@
-// Stopwatch of real time that stops while its owner is inactive (the game's elapsed play time, scenes'
-// timing). The owner keeps only a weak reference to it.
+// Stopwatch of real time that stops while its owner is inactive, such as a time of play. The owner keeps only
+// a weak reference to it.
 #pragma once
 
 #include "KIV_FrameworkObject.h"

@@ -1,5 +1,5 @@
-// A call of a delegator after a delay of its owner's scaled time, made once; started at creation. Screens
-// and widgets use it for short deferrals (ActivityManager::DelayCall and its variants).
+// A call of a delegator after a delay of its owner's scaled time, made once; started at creation: a short
+// deferral (ActivityManager::DelayCall and its variants).
 #pragma once
 
 #include "KIV_TimedActivity.h"

@@ -1,5 +1,5 @@
 // What the device asks of the window shown on a screen: the frame, pausing, the touch test and whether a
-// touch is in progress. The layer tree's Window implements it; the device reaches windows only through it.
+// touch is in progress. The device reaches windows only through it.
 #pragma once
 
 #include "KIV_Object.h"

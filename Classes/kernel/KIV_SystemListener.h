@@ -1,4 +1,4 @@
-// A receiver of the application's lifecycle besides the controller (online services, the news checks);
+// A receiver of the application's lifecycle besides the controller (a service that must pause and resume);
 // registered with Device::RegisterListener and called after the controller, in registration order.
 #pragma once
 

@@ -1,5 +1,5 @@
 // A repeating call of a delegator that its owner starts and stops at will; each start counts from 0.
-// The callee gets a Double with the seconds counted since its previous call.
+// The callee gets a Double with the seconds counted since its previous call, so it can keep a running time.
 #pragma once
 
 #include "KIV_Double.h"

@@ -2,7 +2,7 @@
 // (_KivInitModuleinit<Name>) at initialisation level 2, so every constant exists before any class
 // initialiser of level 1 or 0 runs. Used in a .cpp at namespace scope, followed by a semicolon:
 //   KIV_STR_CONSTANT(STRLIB1_TRACEACTIVITY, "TRACE_ACTIVITY");   (a plain text, Ptr<Str>)
-//   KIV_LOCALSTR_CONSTANT(_STR14_Cancel, "Cancel");             (a localisable text, Ptr<LocalStr>)
+//   KIV_LOCALSTR_CONSTANT(_STR_CANCEL, "Cancel");             (a localisable text, Ptr<LocalStr>)
 // and declared in a header as extern Kiv::Ptr<Kiv::Str> / Kiv::Ptr<Kiv::LocalStr>.
 #pragma once
 

@@ -1,5 +1,5 @@
 // The one settings object: the resumable game, volumes, rating and news reminder bookkeeping, scores and
-// a pending pack-completion report. Loaded and saved by the application controller.
+// a pending pack-completion report, loaded from and saved to the settings storage.
 #pragma once
 
 #include <cstdint>

@@ -14,9 +14,9 @@ struct Grade {
 };
 
 const Grade GRADES[] = {
-    {&_STR10_Easy, 1.0, 1.0},
-    {&_STR11_Medium, 2.0, 2.0},
-    {&_STR12_Hard, 4.0, 4.0},
+    {&_STR_DIFFICULTY_EASY, 1.0, 1.0},
+    {&_STR_DIFFICULTY_MEDIUM, 2.0, 2.0},
+    {&_STR_DIFFICULTY_HARD, 4.0, 4.0},
 };
 
 const Grade& GradeOf(int grade) {

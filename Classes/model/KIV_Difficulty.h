@@ -1,5 +1,5 @@
 // The three difficulty grades of the levels: their shown names and the factors that scale a won level's
-// score and its time allowance. Used by the scoring of wins and by the pack and level screens.
+// score and its time allowance. Used by the scoring of wins.
 #pragma once
 
 #include "KIV_LocalStr.h"

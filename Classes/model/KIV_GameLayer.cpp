@@ -53,8 +53,8 @@ void GameLayer::SetSite(GameLayerSite* newSite) {
     site = new Kiv::BlindRef<GameLayerSite>(newSite);
 }
 
-int GameLayer::MakeStep(int colour, bool animate) {
-    int total = MakeStepInternal(colour, true, animate);
+int GameLayer::MakeStep(int color, bool animate) {
+    int total = MakeStepInternal(color, true, animate);
     if (completed || !CheckIfGameIsCompleted()) return total;
     completed = true;
     if (site) {
@@ -64,35 +64,35 @@ int GameLayer::MakeStep(int colour, bool animate) {
     return total;
 }
 
-int GameLayer::MakeStepInternal(int colour, bool record, bool animate) {
-    KIV_ASSERT(colour >= 0 && colour < colorCount);
+int GameLayer::MakeStepInternal(int color, bool record, bool animate) {
+    KIV_ASSERT(color >= 0 && color < colorCount);
     CancelAnimations();
     Kiv::Ptr<Kiv::FixedArray2<bool>> before = sources->Copy();
     // Every region cell holds the region colour, and the source cell is always one of them.
     int colorOld = board->GetAt(puzzle->GetSourceX(), puzzle->GetSourceY());
-    int total = Flood(sources, colour);
+    int total = Flood(sources, color);
     if (total == 0) return 0;
     for (int y = 0; y < height; y++) {
         for (int x = 0; x < width; x++) {
-            if (sources->GetAt(x, y)) board->SetAt(x, y, colour);
+            if (sources->GetAt(x, y)) board->SetAt(x, y, color);
         }
     }
     if (record) {
         // A new step discards the undone steps after it.
         if (redoPos < history->GetCount()) history->RemoveRange(redoPos, history->GetCount() - redoPos);
-        history->Add(new UndoRecord(colorOld, colour, before));
+        history->Add(new UndoRecord(colorOld, color, before));
         redoPos = history->GetCount();
     }
     // The cells that change colour are those of the old region.
     if (animate) {
-        PrepareChangedCells(before, colour);
+        PrepareChangedCells(before, color);
     } else {
         UpdateCellLayers();
     }
     return total;
 }
 
-int GameLayer::Flood(Kiv::FixedArray2<bool>* region, int colour) const {
+int GameLayer::Flood(Kiv::FixedArray2<bool>* region, int color) const {
     int total = 0;
     int added;
     do {
@@ -103,7 +103,7 @@ int GameLayer::Flood(Kiv::FixedArray2<bool>* region, int colour) const {
                 for (int n = 0; n < NEIGHBOUR_COUNT; n++) {
                     int nx = x + NEIGHBOUR_DX[n];
                     int ny = y + NEIGHBOUR_DY[n];
-                    if (GetCell(nx, ny) != colour || region->GetAt(nx, ny)) continue;
+                    if (GetCell(nx, ny) != color || region->GetAt(nx, ny)) continue;
                     // Joins at once, so it spreads further when this pass reaches it.
                     region->SetAt(nx, ny, true);
                     added++;

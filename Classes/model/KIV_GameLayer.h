@@ -1,5 +1,5 @@
-// The board of the play screen: the rules of play on one level (steps, flood, undo and redo, the winning
-// test, time of play). The play, continue and help screens show it; the level tools replay solutions on it.
+// The board: the rules of play on one level (steps, flood, undo and redo, the winning test, time of play).
+// The level tools replay solutions on it.
 // Until the layer tree exists the board is a FrameworkObject; its drawing lives behind the three view hooks.
 #pragma once
 
@@ -27,9 +27,9 @@ public:
     // --- Steps ---
     // A recorded step: the number of cells absorbed, 0 when colour borders the region nowhere. Tells the
     // site once, on the step that wins the board.
-    int MakeStep(int colour, bool animate);
+    int MakeStep(int color, bool animate);
     // The step itself, with or without a history record; colour must be one of the level's.
-    int MakeStepInternal(int colour, bool record, bool animate);
+    int MakeStepInternal(int color, bool record, bool animate);
     // Takes back the last applied step; false when there is none.
     bool Undo(bool animate);
     // Re-applies the next undone step; false when there is none.
@@ -82,7 +82,7 @@ public:
 private:
     bool IsOnBoard(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
     // Grows region by every cell of colour connected to it, in repeated row-by-row passes; the number added.
-    int Flood(Kiv::FixedArray2<bool>* region, int colour) const;
+    int Flood(Kiv::FixedArray2<bool>* region, int color) const;
 
     Kiv::Ptr<Puzzle> puzzle;
     int width = 0;

@@ -1,4 +1,4 @@
-// The board's listener: told once when a step wins the board. The play screen implements it.
+// The board's listener: told once when a step wins the board.
 #pragma once
 
 #include "KIV_Object.h"

@@ -1,5 +1,5 @@
 // A level pack: fixed attributes, levels read from its pack file, and the player's progress in it, written
-// to the settings storage on every change. Made by PackageManager; used by the play, pack and level screens.
+// to the settings storage on every change. Made by PackageManager.
 #pragma once
 
 #include "KIV_FixedArray.h"

@@ -21,16 +21,16 @@ struct PackageRow {
 
 // The background music names are the game's music tracks "bk_game1" … "bk_game4".
 const PackageRow TABLE[] = {
-    {PackageManager::SIMPLEST_PACKAGE, &_STR0_Lula, "bk_game1", "pck_lula.dat", 0, 0, 6, 6},
-    {"PEMBINA", &_STR1_Pembina, "bk_game4", "pck_pembina.dat", 0, 0, 7, 7},
-    {"HIBERNIA", &_STR2_Hibernia, "bk_game2", "pck_hibernia.dat", 1, 1, 8, 8},
-    {"HASSI", &_STR3_Hassi, "bk_game1", "pck_hassi.dat", 1, 1, 9, 9},
-    {"CANTARELL", &_STR4_Cantarell, "bk_game4", "pck_cantarell.dat", 1, 1, 10, 10},
-    {"GHAWAR", &_STR5_Ghawar, "bk_game2", "pck_ghawar.dat", 2, 2, 10, 10},
-    {"KASHAGAN", &_STR6_Kashagan, "bk_game1", "pck_kashagan.dat", 0, 2, 8, 10},
-    {"PRO", &_STR7_Pro, "bk_game2", "pck_pro.dat", 0, 2, 8, 10},
-    {"TENGIZ", &_STR8_Tengiz, "bk_game4", "pck_tengiz.dat", 2, 2, 11, 11},
-    {PackageManager::ATLANTIDA_PACKAGE, &_STR9_Atlantis, "bk_game3", "pck_atlantida.dat", 2, 2, 12, 12},
+    {PackageManager::SIMPLEST_PACKAGE, &_STR_PACK_LULA, "bk_game1", "pck_lula.dat", 0, 0, 6, 6},
+    {"PEMBINA", &_STR_PACK_PEMBINA, "bk_game4", "pck_pembina.dat", 0, 0, 7, 7},
+    {"HIBERNIA", &_STR_PACK_HIBERNIA, "bk_game2", "pck_hibernia.dat", 1, 1, 8, 8},
+    {"HASSI", &_STR_PACK_HASSI, "bk_game1", "pck_hassi.dat", 1, 1, 9, 9},
+    {"CANTARELL", &_STR_PACK_CANTARELL, "bk_game4", "pck_cantarell.dat", 1, 1, 10, 10},
+    {"GHAWAR", &_STR_PACK_GHAWAR, "bk_game2", "pck_ghawar.dat", 2, 2, 10, 10},
+    {"KASHAGAN", &_STR_PACK_KASHAGAN, "bk_game1", "pck_kashagan.dat", 0, 2, 8, 10},
+    {"PRO", &_STR_PACK_PRO, "bk_game2", "pck_pro.dat", 0, 2, 8, 10},
+    {"TENGIZ", &_STR_PACK_TENGIZ, "bk_game4", "pck_tengiz.dat", 2, 2, 11, 11},
+    {PackageManager::ATLANTIDA_PACKAGE, &_STR_PACK_ATLANTIS, "bk_game3", "pck_atlantida.dat", 2, 2, 12, 12},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The one registry of the ten level packs, in table order, with progress totals over all of them. Made by
-// the application controller once storage is open; used through Shared() by the screens.
+// The one registry of the ten level packs, in table order, with progress totals over all of them. Made once
+// storage is open and reached through Shared().
 #pragma once
 
 #include "KIV_Array.h"

@@ -1,6 +1,6 @@
 // One level: its board of cell codes, source cell, colour count, difficulty and stored solution. Read from
-// pack files (Load/Save here) and from storage; played by GameLayer, scored and shown by the screens and the
-// tools.
+// pack files (Load/Save here) and from storage; played by GameLayer, scored by WinScore, made and checked by
+// the level tools.
 #pragma once
 
 #include "KIV_Array.h"
@@ -58,7 +58,6 @@ public:
     int GetDifficulty() const { return difficulty; }
     long long GetSeed() const { return seed; }
     int GetCell(int x, int y) const { return cells->GetAt(x, y); }
-    Kiv::FixedArray2<int>* GetCells() const { return cells; }
 
     // The solution length L, or −1 when the level has no solution.
     int GetSolutionCount() const;

@@ -1,5 +1,5 @@
 // What a pack keeps about the wins of one level: the accumulated score and time of play. Written by the
-// win scoring through Package, shown by the level list.
+// win scoring through Package.
 #pragma once
 
 #include "KIV_Object.h"

@@ -1,5 +1,5 @@
 // The saved game: a level with the position reached in it (none while the level has not been played).
-// Config keeps the one that can be resumed; the play screen makes it and the home screen offers it.
+// Config keeps the one that can be resumed.
 #pragma once
 
 #include "KIV_GameState.h"

@@ -1,7 +1,7 @@
-// The step limit and the star rating of a level whose stored solution has L steps. The play screen applies
-// them to the board's step count: which steps it takes, the colour buttons, the header stars, the falling
-// star. The scoring of a win has its own count (WinScore::GetStars); the two agree on every win the step
-// limit lets happen.
+// The step limit and the star rating of a level whose stored solution has L steps, at a step count of the
+// board: which steps may be taken, which stars are still earned, and which star is lost by a step. The
+// scoring of a win has its own count (WinScore::GetStars); the two agree on every win the step limit lets
+// happen.
 #pragma once
 
 namespace Tintwell {

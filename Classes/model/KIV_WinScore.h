@@ -1,5 +1,5 @@
-// Scoring and recording a won level (score, pack progress, Config totals, pack-completion report); the play
-// screen records every win through Record and shows the stars and score it answers.
+// Scoring and recording a won level (score, pack progress, Config totals, pack-completion report): Record
+// takes a win and answers its stars and score.
 #pragma once
 
 #include "KIV_Object.h"

@@ -2,24 +2,14 @@
 
 #include <cstdio>
 
-#include "KIV_Library.h"
 #include "KIV_PlatformAPI.h"
 
 namespace Kiv {
-
-KIV_REGISTER_CLASS(Platform, KIV_INIT_LEVEL_DEFAULT);
 
 Ptr<Str> Platform::AMAZON_COMPANY_URL;
 Ptr<Str> Platform::BLACKBERRY_COMPANY_URL;
 Ptr<Str> Platform::GOOGLEPLAY_COMPANY_URL;
 Ptr<Str> Platform::SAMSUNG_COMPANY_URL;
-
-void Platform::_KivInitClass() {
-    AMAZON_COMPANY_URL = Str::Create("amzn://apps/android?s=com.velmora");
-    BLACKBERRY_COMPANY_URL = Str::Create("https://appworld.blackberry.com/webstore/vendor/velmora");
-    GOOGLEPLAY_COMPANY_URL = Str::Create("market://search?q=pub:Velmora");
-    SAMSUNG_COMPANY_URL = Str::Create("samsungapps://SellerDetail/velmora");
-}
 
 Str* Platform::GetCompanyURL(int store) {
     switch (store) {

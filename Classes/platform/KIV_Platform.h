@@ -1,5 +1,6 @@
 // The links to the maker's page in each application store, and opening the one of the store this build
-// serves ("More Games"). Used by the game's menus.
+// serves ("More Games"). The application sets the links at start (the game's AppConst); a store whose link
+// is not set has no page.
 #pragma once
 
 #include "KIV_Ptr.h"
@@ -13,7 +14,6 @@ public:
     static Ptr<Str> BLACKBERRY_COMPANY_URL;
     static Ptr<Str> GOOGLEPLAY_COMPANY_URL;
     static Ptr<Str> SAMSUNG_COMPANY_URL;
-    static void _KivInitClass();
 
     // The maker's page for a store code; null for a store without one (the desktop's PAPI_STORE_NONE).
     static Str* GetCompanyURL(int store);

@@ -16,7 +16,6 @@ class CppLineReader;
 class ByteStreamReader;
 
 inline constexpr int PAPI_PLATFORM_ANDROID = 5;
-inline constexpr int PAPI_KERNEL = 2;
 // Store codes. 1 and 3 are stores of other platforms; NONE is a build that belongs to no store (a desktop
 // distribution): every store-dependent path answers it without a store link.
 inline constexpr int PAPI_STORE_APPLE = 1;

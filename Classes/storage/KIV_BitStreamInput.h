@@ -1,4 +1,4 @@
-// Reads numbers of any bit width, least significant bit first; level packs and news are decoded with it.
+// Reads numbers of any bit width, least significant bit first; the level packs are decoded with it.
 // Running past the data sets a sticky error: every later read answers 0 or false.
 #pragma once
 

@@ -1,5 +1,5 @@
-// A reader that transforms in place what an inner reader delivers; the news downloader's descrambling is
-// one. Positioning forwards to the inner reader, so Filter() sees the position after the block just read.
+// A reader that transforms in place what an inner reader delivers (a descrambling, for example).
+// Positioning forwards to the inner reader, so Filter() sees the position after the block just read.
 #pragma once
 
 #include "KIV_ByteStreamReader.h"

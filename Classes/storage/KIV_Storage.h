@@ -1,5 +1,5 @@
 // The hierarchical key/value store that holds every persisted value of the application (settings,
-// progress, the saved game). Screens and the model reach it through Device::GetStorage().
+// progress, the saved game), reached through Device::GetStorage().
 // Keys are program constants: a null or empty key, or one holding a line break, is a programming error.
 #pragma once
 

@@ -73,9 +73,9 @@ public:
     }
     ~Assets() { fs::remove_all(root); }
 
-    std::unique_ptr<tintwell::HeadlessHost> Launch() const {
-        auto host = std::make_unique<tintwell::HeadlessHost>();
-        tintwell::HostOptions options;
+    std::unique_ptr<Tintwell::HeadlessHost> Launch() const {
+        auto host = std::make_unique<Tintwell::HeadlessHost>();
+        Tintwell::HostOptions options;
         options.width = 640;
         options.height = 960;
         options.assetsDir = (root / "assets").string();

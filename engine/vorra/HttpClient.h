@@ -34,7 +34,6 @@ public:
 
     RequestId Get(const std::string& url, Done done);  // 0 when the request could not be started
     void Cancel(RequestId id);                         // done() is never called afterwards
-    std::size_t Pending() const { return requests_.size(); }
 
     void Poll();  // one non-blocking step of every transfer, then the finished ones' callbacks
 

@@ -15,7 +15,6 @@ public:
     // Filled with `fill`, then framed with `frame` of the given width; a part whose alpha is 0 is skipped.
     void Rect(float x, float y, float w, float h, Rgba fill, Rgba frame, float frameWidth);
     void Polygon(std::vector<SDL_FPoint> convexPoints, Rgba fill, Rgba outline, float outlineWidth);
-    std::size_t CommandCount() const { return commands_.size(); }
 
     void DrawContent(DrawList& out, const Affine& toFrame) override;
 

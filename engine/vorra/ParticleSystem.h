@@ -1,4 +1,4 @@
-// The emitter and simulation behind the particle backend (bursts when a level is won, celebrations).
+// The emitter and simulation behind the particle backend: bursts of particles that fly, fade and fall.
 // Positions are in the layer's pixels; internally the simulation is y-up from the layer's top-left, so that
 // angle 90 and a positive gravity y point up the screen.
 #pragma once

@@ -27,7 +27,6 @@ public:
     // The file behind the font path ".ttf" (a font with an empty name): an absolute path outside the
     // resources.
     void SetDefaultFontFile(std::string file);
-    const std::string& DefaultFontFile() const { return defaultFile_; }
 
     // fontPath is a resource name ("Ubuntu-Medium.ttf") or ".ttf"; px below 1 counts as 1. The empty text
     // measures 0 wide and one line high. False when the font cannot be opened.

@@ -97,8 +97,4 @@ void Texture::InvalidateAll() {
         t->Invalidate();
 }
 
-std::size_t Texture::LiveCount() {
-    return Living().size();
-}
-
 }  // namespace vorra

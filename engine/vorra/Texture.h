@@ -37,7 +37,6 @@ public:
     const std::uint32_t* Argb();
 
     static void InvalidateAll();  // every living texture; before the renderer goes away
-    static std::size_t LiveCount();
 
 private:
     explicit Texture(Bitmap pixels);

@@ -10,8 +10,8 @@
 
 #include "HeadlessScript.h"
 
-using tintwell::HeadlessScript;
-using tintwell::ScriptStep;
+using Tintwell::HeadlessScript;
+using Tintwell::ScriptStep;
 
 namespace {
 

@@ -32,18 +32,11 @@ inline std::vector<std::string> ResourceList() {
 
 // The file as the runtime sees it: unscrambled when its name says so.
 inline std::optional<std::vector<std::uint8_t>> ReadResource(const std::string& name) {
-    auto bytes = ReadFileBytes(AssetDir() + "/" + name);
-    if (bytes && Kiv::ResourceScrambling::IsScrambledName(name)) {
-        Kiv::ResourceScrambling::Unscramble(bytes->data(), bytes->size());
-    }
-    return bytes;
+    return ReadShippedFile(AssetDir() + "/" + name);
 }
 
 inline std::optional<Bitmap> DecodeResource(const std::string& name) {
-    const auto bytes = ReadResource(name);
-    if (!bytes) return std::nullopt;
-    if (name.ends_with(".jpg")) return DecodeJpeg(*bytes);
-    return DecodePng(*bytes);
+    return ReadShippedPicture(AssetDir() + "/" + name);
 }
 
 struct LooseName {

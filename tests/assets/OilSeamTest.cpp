@@ -1,4 +1,4 @@
-// The shipped oil sheets, assembled by the board view's tile rules for every neighbour combination of
+// The shipped oil sheets, assembled by the board's tile rules for every neighbour combination of
 // a cell, must join without seams: across every quarter-tile border the colour changes no more than it
 // does inside the tiles next to it.
 #include <gtest/gtest.h>
@@ -111,10 +111,10 @@ TEST(OilSheets, QuarterTilesJoinWithoutSeamsForEveryNeighbourCombination) {
     }
 }
 
-TEST(OilSheets, SolidTileIsUniformAndRowsAreSixDistinctColours) {
+TEST(OilSheets, SolidTileIsUniformAndRowsAreSixDistinctColors) {
     for (const Sheet& s : ShippedOilMaps()) {
         SCOPED_TRACE(s.where);
-        std::vector<Pixel> colours;
+        std::vector<Pixel> colors;
         for (int row = 0; row < 6; ++row) {
             const Bitmap solid = OilTile(s.bitmap, SOLID_COLUMN, row, s.h);
             for (int y = 0; y < s.h; ++y) {
@@ -122,11 +122,11 @@ TEST(OilSheets, SolidTileIsUniformAndRowsAreSixDistinctColours) {
                     ASSERT_EQ(solid.At(x, y), solid.At(0, 0));
             }
             EXPECT_EQ(solid.At(0, 0).a, 255);
-            colours.push_back(solid.At(0, 0));
+            colors.push_back(solid.At(0, 0));
         }
         for (int i = 0; i < 6; ++i) {
             for (int j = i + 1; j < 6; ++j)
-                EXPECT_GT(Difference(colours[i], colours[j]), 40) << i << " vs " << j;
+                EXPECT_GT(Difference(colors[i], colors[j]), 40) << i << " vs " << j;
         }
     }
 }
@@ -154,7 +154,7 @@ std::array<double, 3> Lab(const std::array<double, 3>& rgb, const Matrix& m) {
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
-TEST(OilSheets, RowsStayApartUnderColourVisionDeficiencies) {
+TEST(OilSheets, RowsStayApartUnderColorVisionDeficiencies) {
     // Full-severity simulations after Machado, Oliveira and Fernandes (2009).
     struct Vision {
         const char* name;

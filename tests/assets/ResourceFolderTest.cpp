@@ -178,16 +178,16 @@ int DarkFringePixels(const Bitmap& b, int x0, int y0, int w, int h) {
             const Pixel& p = b.At(x, y);
             if (p.a != 0) continue;
             bool visibleNeighbour = false;
-            bool sameColour = false;
+            bool sameColor = false;
             const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
             for (const auto& n : next) {
                 if (n[0] < x0 || n[1] < y0 || n[0] >= x0 + w || n[1] >= y0 + h) continue;
                 const Pixel& q = b.At(n[0], n[1]);
                 if (q.a == 0) continue;
                 visibleNeighbour = true;
-                sameColour = sameColour || (q.r == p.r && q.g == p.g && q.b == p.b);
+                sameColor = sameColor || (q.r == p.r && q.g == p.g && q.b == p.b);
             }
-            if (visibleNeighbour && !sameColour) ++bad;
+            if (visibleNeighbour && !sameColor) ++bad;
         }
     }
     return bad;
@@ -208,7 +208,7 @@ int DarkFringePixels(const std::string& name, const Bitmap& b, int x, int y, int
     return bad;
 }
 
-TEST(ResourceFolder, TransparentPixelsCarryTheColourOfTheirVisibleNeighbours) {
+TEST(ResourceFolder, TransparentPixelsCarryTheColorOfTheirVisibleNeighbours) {
     for (const std::string& name : ResourceList()) {
         if (!name.ends_with(".png") || IsPage(name)) continue;
         const auto picture = DecodeResource(name);

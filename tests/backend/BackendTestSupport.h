@@ -85,8 +85,8 @@ protected:
     }
 
     bool Launch() {
-        host = std::make_unique<tintwell::HeadlessHost>();
-        tintwell::HostOptions options;
+        host = std::make_unique<Tintwell::HeadlessHost>();
+        Tintwell::HostOptions options;
         options.width = 640;
         options.height = 960;
         options.assetsDir = (root / "assets").string();
@@ -121,7 +121,7 @@ protected:
     }
 
     fs::path root;
-    std::unique_ptr<tintwell::HeadlessHost> host;
+    std::unique_ptr<Tintwell::HeadlessHost> host;
 };
 
 }  // namespace KivTest

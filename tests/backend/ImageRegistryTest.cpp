@@ -31,8 +31,8 @@ protected:
         return static_cast<TextureImpl*>(image->GetTexture())->GetEngineTexture()->Pixels();
     }
     // The colour a test page has at (x, y).
-    static std::vector<int> PageColour(int x, int y) { return {16 * x, 16 * y, 7, 255}; }
-    static std::vector<int> ColourAt(const vorra::Bitmap& bitmap, int x, int y) {
+    static std::vector<int> PageColor(int x, int y) { return {16 * x, 16 * y, 7, 255}; }
+    static std::vector<int> ColorAt(const vorra::Bitmap& bitmap, int x, int y) {
         const std::uint8_t* p = bitmap.Pixel(x, y);
         return {p[0], p[1], p[2], p[3]};
     }
@@ -73,13 +73,13 @@ TEST_F(ImageRegistryTest, CompositeIsAssembledIntoOneTextureWithTurnedParts) {
     EXPECT_EQ(image->GetHeight(), 7);
     const vorra::Bitmap& pixels = PixelsOf(image);
     // Part 1 at (0, 0): stored at (0, 8), 2 wide and 4 high; destination (x, y) is source (y, 3 - x).
-    EXPECT_EQ(ColourAt(pixels, 0, 0), PageColour(0, 8 + 3));
-    EXPECT_EQ(ColourAt(pixels, 3, 1), PageColour(1, 8 + 0));
+    EXPECT_EQ(ColorAt(pixels, 0, 0), PageColor(0, 8 + 3));
+    EXPECT_EQ(ColorAt(pixels, 3, 1), PageColor(1, 8 + 0));
     // Part 4 (the centre) at (0, 2), stored at (8, 0).
-    EXPECT_EQ(ColourAt(pixels, 0, 2), PageColour(8, 0));
-    EXPECT_EQ(ColourAt(pixels, 3, 3), PageColour(11, 1));
+    EXPECT_EQ(ColorAt(pixels, 0, 2), PageColor(8, 0));
+    EXPECT_EQ(ColorAt(pixels, 3, 3), PageColor(11, 1));
     // Part 7 at (0, 4), stored at (12, 0).
-    EXPECT_EQ(ColourAt(pixels, 2, 6), PageColour(14, 2));
+    EXPECT_EQ(ColorAt(pixels, 2, 6), PageColor(14, 2));
 }
 
 TEST_F(ImageRegistryTest, ItemsOfOnePageShareOneTexture) {
@@ -123,7 +123,7 @@ TEST_F(ImageRegistryTest, RegistryGroupsByShortNameForTheImageClasses) {
 TEST_F(ImageRegistryTest, LostDrawingContextKeepsCompositesAndTheKernelRunning) {
     Ptr<Image> image = Device::GetPDDevice()->LoadImage(Group("frame")->GetAt(0), true);
     host->Core().ContextLost();
-    EXPECT_EQ(ColourAt(PixelsOf(image), 0, 2), PageColour(8, 0));
+    EXPECT_EQ(ColorAt(PixelsOf(image), 0, 2), PageColor(8, 0));
     EXPECT_EQ(kernelApp->GetWindowWidth(), 640);
     host->Advance(0.1);
     EXPECT_TRUE(Device::IsActive());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "FoundationTestSupport.h"
+#include "KIV_ByteBuffer.h"
 #include "KIV_Char.h"
 #include "KIV_Ptr.h"
 #include "KIV_Str.h"
@@ -142,4 +145,13 @@ TEST(CharTest, SpaceAndFolding) {
     EXPECT_EQ(KivToLower('@'), '@');
     EXPECT_EQ(KivToLower(static_cast<char>(0xC9)), static_cast<char>(0xC9));
     Object::DeleteUnused();
+}
+
+TEST_F(StrTest, FromUtf8CopiesTheBufferBytesUnchanged) {
+    Ptr<ByteBuffer> buffer = new ByteBuffer(4);
+    const unsigned char bytes[] = {'a', 0xC3, 0xA9, 'z'};
+    std::memcpy(buffer->GetData(), bytes, 4);
+    EXPECT_EQ(Str::FromUTF8(buffer, 1, 3)->GetString(), "\xC3\xA9z");
+    Ptr<ByteBuffer> empty = new ByteBuffer();
+    EXPECT_EQ(Str::FromUTF8(empty, 0, 0)->GetLength(), 0);
 }

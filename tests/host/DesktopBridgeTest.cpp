@@ -10,7 +10,7 @@
 
 #include "vorra/Engine.h"
 
-namespace tintwell {
+namespace Tintwell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -202,4 +202,4 @@ TEST_F(MeasureTest, WidthStaysBelow30000AndAMissingFontMeasuresNothing) {
 }
 
 }  // namespace
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -11,7 +11,7 @@
 #include "LoggingApp.h"
 #include "vorra/Engine.h"
 
-namespace tintwell {
+namespace Tintwell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -171,4 +171,4 @@ TEST_F(EventMapperTest, ClosingTheWindowTerminatesOnce) {
 }
 
 }  // namespace
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -14,7 +14,7 @@
 #include "vorra/Engine.h"
 #include "vorra/SpriteNode.h"
 
-namespace tintwell {
+namespace Tintwell {
 namespace {
 
 namespace fs = std::filesystem;
@@ -267,4 +267,4 @@ TEST(DemoAppTest, RunsFramesAndEndsOnTheBackKey) {
 }
 
 }  // namespace
-}  // namespace tintwell
+}  // namespace Tintwell

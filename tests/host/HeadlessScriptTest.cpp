@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tintwell {
+namespace Tintwell {
 namespace {
 
 using Kind = ScriptStep::Kind;
@@ -95,4 +95,4 @@ TEST(HeadlessScriptTest, ALongBadWordIsShownCut) {
 }
 
 }  // namespace
-}  // namespace tintwell
+}  // namespace Tintwell

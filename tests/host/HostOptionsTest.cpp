@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tintwell {
+namespace Tintwell {
 namespace {
 
 TEST(HostOptionsTest, ParsesEveryValueOption) {
@@ -86,4 +86,4 @@ TEST(HostOptionsTest, HelpNamesEveryOption) {
 }
 
 }  // namespace
-}  // namespace tintwell
+}  // namespace Tintwell

@@ -8,7 +8,7 @@
 
 #include "vorra/Engine.h"
 
-namespace tintwell {
+namespace Tintwell {
 
 class LoggingApp : public vorra::AppDelegate, public vorra::InputDelegate {
 public:
@@ -48,4 +48,4 @@ private:
     vorra::Node scene_;
 };
 
-}  // namespace tintwell
+}  // namespace Tintwell

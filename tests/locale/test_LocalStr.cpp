@@ -5,7 +5,6 @@
 #include <string>
 
 #include "KIV_CppLineReaderOnBuf.h"
-#include "KIV_GameTexts.h"
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
 #include "KIV_PDTimeMeter.h"
@@ -46,6 +45,10 @@ struct FakePlatform {
     static uint32_t Tick() { return now; }
 };
 
+// Localisable texts of the tests' own string table, as the game's generated table defines its texts.
+KIV_LOCALSTR_CONSTANT(_STRTEST1_Cancel, "Cancel");
+KIV_LOCALSTR_CONSTANT(_STRTEST2_OK, "OK");
+
 class LocalStrTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -67,12 +70,12 @@ protected:
         Kiv::Object::DeleteUnused();
     }
 
-    static std::string Cancel() { return Tintwell::_STR14_Cancel->Load()->GetString(); }
+    static std::string Cancel() { return _STRTEST1_Cancel->Load()->GetString(); }
 };
 
 TEST_F(LocalStrTest, EnglishReadsNoFileAndAnswersTheSourceItself) {
-    Str* shown = Tintwell::_STR14_Cancel->Load();
-    EXPECT_EQ(shown, Tintwell::_STR14_Cancel->GetSource());
+    Str* shown = _STRTEST1_Cancel->Load();
+    EXPECT_EQ(shown, _STRTEST1_Cancel->GetSource());
     EXPECT_EQ(shown->GetString(), "Cancel");
     EXPECT_TRUE(FakePlatform::opened.empty());
 }
@@ -114,7 +117,7 @@ TEST_F(LocalStrTest, SwitchingBackAndForthReloadsEachFileButNotAnUnchangedOne) {
     FakePlatform::locale = LocalStr::LOCALE_FRENCH;
     FakePlatform::now += 200;
     EXPECT_EQ(Cancel(), "Annuler");
-    EXPECT_EQ(Tintwell::_STR13_OK->Load()->GetString(), "OK");  // the German table is gone
+    EXPECT_EQ(_STRTEST2_OK->Load()->GetString(), "OK");  // the German table is gone
     FakePlatform::locale = LocalStr::LOCALE_GERMAN;
     FakePlatform::now += 200;
     EXPECT_EQ(Cancel(), "Abbrechen");
@@ -209,7 +212,7 @@ KIV_STR_CONSTANT(STRTEST0_Plain, "plain");
 // Runs at level 1, after every string-table constant of level 2.
 bool g_constantsReadyAtLevel1 = false;
 void _KivInitModuleLocaleTestProbe() {
-    g_constantsReadyAtLevel1 = Tintwell::_STR14_Cancel != nullptr && STRTEST0_Plain != nullptr;
+    g_constantsReadyAtLevel1 = _STRTEST1_Cancel != nullptr && STRTEST0_Plain != nullptr;
 }
 KIV_REGISTER_MODULE(LocaleTestProbe, Kiv::KIV_INIT_LEVEL_FONT);
 
@@ -217,10 +220,8 @@ TEST(StringTable, ConstantsExistBeforeLevel1Initialisers) {
     Kiv::_InitLibrary();
     EXPECT_TRUE(g_constantsReadyAtLevel1);
     EXPECT_EQ(STRTEST0_Plain->GetString(), "plain");
-    ASSERT_NE(Tintwell::_STR14_Cancel, nullptr);
-    EXPECT_EQ(Tintwell::_STR14_Cancel->GetSource()->GetString(), "Cancel");
-    EXPECT_EQ(Tintwell::_STR79_LevelCompleted->GetSource()->GetString(), "Level\ncompleted!");
-    EXPECT_EQ(Tintwell::GAME_TEXTS[14], &Tintwell::_STR14_Cancel);
+    ASSERT_NE(_STRTEST1_Cancel, nullptr);
+    EXPECT_EQ(_STRTEST1_Cancel->GetSource()->GetString(), "Cancel");
 }
 
 }  // namespace

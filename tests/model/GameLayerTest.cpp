@@ -18,17 +18,17 @@ class RecordingBoard : public GameLayer {
 public:
     void CancelAnimations() override { cancels++; }
     void UpdateCellLayers() override { redraws++; }
-    void PrepareChangedCells(Kiv::FixedArray2<bool>* mask, int colour) override {
+    void PrepareChangedCells(Kiv::FixedArray2<bool>* mask, int color) override {
         flows++;
         flowMask = mask->Copy();
-        flowColour = colour;
+        flowColor = color;
     }
 
     int cancels = 0;
     int redraws = 0;
     int flows = 0;
     Kiv::Ptr<Kiv::FixedArray2<bool>> flowMask;
-    int flowColour = -1;
+    int flowColor = -1;
 };
 
 class CountingSite : public GameLayerSite {
@@ -221,8 +221,8 @@ TEST_F(GameLayerTest, UndoAndRedoRestoreExactPositions) {
           4);
     std::vector<Rows> cells{CellRows(board)};
     std::vector<Rows> regions{RegionRows(board)};
-    for (int colour : {1, 2, 3}) {
-        ASSERT_GT(board->MakeStep(colour, false), 0);
+    for (int color : {1, 2, 3}) {
+        ASSERT_GT(board->MakeStep(color, false), 0);
         cells.push_back(CellRows(board));
         regions.push_back(RegionRows(board));
     }
@@ -278,8 +278,8 @@ TEST_F(GameLayerTest, InitializeFromSavedStateRestoresThePosition) {
     Kiv::Ptr<Puzzle> puzzle = MakePuzzle({"ABCDA", "BCDAB", "CDABC", "DABCD", "ABCDA"}, 4, 2, 2);
     Kiv::Ptr<GameLayer> first = new GameLayer();
     first->Initialize(puzzle, nullptr);
-    for (int colour : {1, 2, 3, 0})
-        ASSERT_GT(first->MakeStep(colour, false), 0);
+    for (int color : {1, 2, 3, 0})
+        ASSERT_GT(first->MakeStep(color, false), 0);
     ASSERT_TRUE(first->Undo(false));
     first->OnTimer(12.25);
     Kiv::Ptr<GameState> state = first->GetState();
@@ -349,21 +349,21 @@ TEST_F(GameLayerTest, SnapshotIsIndependentOfTheBoard) {
     EXPECT_FALSE(state->IsBall(-1));
 }
 
-TEST_F(GameLayerTest, ViewHooksGetTheOldRegionAndColour) {
+TEST_F(GameLayerTest, ViewHooksGetTheOldRegionAndColor) {
     Start({"ABBCC", "ABCCC", "DDDDD", "DDDDD", "DDDDD"}, 4);
     EXPECT_EQ(board->redraws, 1);  // Initialize
     ASSERT_EQ(board->MakeStep(0, true), 1);
     EXPECT_EQ(board->flows, 1);
-    EXPECT_EQ(board->flowColour, 0);
+    EXPECT_EQ(board->flowColor, 0);
     EXPECT_EQ(MaskRows(board->flowMask), (Rows{"*----", "-----", "-----", "-----", "-----"}));
     ASSERT_EQ(board->MakeStep(1, true), 3);
     EXPECT_EQ(MaskRows(board->flowMask), (Rows{"*----", "*----", "-----", "-----", "-----"}));
-    EXPECT_EQ(board->flowColour, 1);
+    EXPECT_EQ(board->flowColor, 1);
     EXPECT_EQ(board->redraws, 1);
 
     // Undo flows the restored region in its old colour.
     ASSERT_TRUE(board->Undo(true));
-    EXPECT_EQ(board->flowColour, 0);
+    EXPECT_EQ(board->flowColor, 0);
     EXPECT_EQ(MaskRows(board->flowMask), (Rows{"*----", "*----", "-----", "-----", "-----"}));
     ASSERT_TRUE(board->Redo(false));
     EXPECT_EQ(board->redraws, 2);

@@ -79,7 +79,7 @@ TEST_F(PuzzleRecordTest, NarrowCellsMapSixAndSevenToEmptyAndHole) {
     EXPECT_EQ(puzzle->GetSolutionStep(2), 2);
 }
 
-TEST_F(PuzzleRecordTest, SevenColoursUseWideCellsWithCodesAsThemselves) {
+TEST_F(PuzzleRecordTest, SevenColorsUseWideCellsWithCodesAsThemselves) {
     Record record;
     record.colorCount = 7;
     record.cells[1] = 6;   // the seventh colour, not an empty cell

@@ -141,7 +141,7 @@ TEST_F(StorageFormTest, LevelRefusesEveryInvalidValue) {
     EXPECT_EQ(Puzzle::Load(static_cast<Kiv::Storage*>(nullptr)), nullptr);
 }
 
-TEST_F(StorageFormTest, LevelAcceptsAnEmptySourceCellAndSixColours) {
+TEST_F(StorageFormTest, LevelAcceptsAnEmptySourceCellAndSixColors) {
     Kiv::Ptr<Kiv::MemoryStorage> storage = StoredLevel();
     storage->SetStr(Puzzle::CFG_DATA, S("A.CDAB. ABCDABCDABCDABCDF"));
     storage->SetInt(Puzzle::CFG_COLORCOUNT, 6);
@@ -351,7 +351,7 @@ TEST_F(StorageFormTest, SavedGameRefusesAStateThatDoesNotFitItsLevel) {
     EXPECT_EQ(PuzzleWithState::Load(nullptr), nullptr);
 }
 
-TEST_F(StorageFormTest, RecordOldColourMayBeTheEmptyCode) {
+TEST_F(StorageFormTest, RecordOldColorMayBeTheEmptyCode) {
     Kiv::Ptr<Kiv::MemoryStorage> storage = StoredGame(PlayedState());
     Kiv::Ptr<Kiv::Storage> state = storage->GetChildStorage(PuzzleWithState::CFG_STATE);
     state->GetChildStorage(GameState::CFG_HISTORY)

@@ -238,18 +238,27 @@ TEST_F(PlatformTest, BinaryFileReadsTheWholeFile) {
         EXPECT_EQ(static_cast<std::uint8_t>(buffer->GetAt(i)), bytes[i]);
 }
 
+// The application sets the links (the game's are checked with its constants); these stand in for them.
 TEST_F(PlatformTest, CompanyPageOfTheStoreOpensAndNoStoreAnswersSafely) {
+    Platform::GOOGLEPLAY_COMPANY_URL = Str::Create("market://search?q=pub:Maker");
+    Platform::AMAZON_COMPANY_URL = Str::Create("amzn://apps/android?s=com.maker");
     EXPECT_TRUE(Platform::OpenCompanyApps());
-    EXPECT_EQ(bridge.openedUrls, (std::vector<std::string>{"market://search?q=pub:Velmora"}));
-    EXPECT_EQ(Platform::GetCompanyURL(PAPI_STORE_AMAZON)->GetString(), "amzn://apps/android?s=com.velmora");
-    EXPECT_TRUE(
-        Platform::GetCompanyURL(PAPI_STORE_SAMSUNG)->StartsWith(Str::Create("samsungapps://SellerDetail")));
-    EXPECT_TRUE(Platform::GetCompanyURL(PAPI_STORE_BLACKBERRY)->StartsWith(Str::Create("https://")));
+    EXPECT_EQ(bridge.openedUrls, (std::vector<std::string>{"market://search?q=pub:Maker"}));
+    EXPECT_EQ(Platform::GetCompanyURL(PAPI_STORE_AMAZON)->GetString(), "amzn://apps/android?s=com.maker");
     EXPECT_EQ(Platform::GetCompanyURL(PAPI_STORE_APPLE), nullptr);
     PAPI_Shutdown();
     PAPI_Init();
     bridge.store = "none";
     bridge.openedUrls.clear();
+    EXPECT_FALSE(Platform::OpenCompanyApps());
+    EXPECT_TRUE(bridge.openedUrls.empty());
+    Platform::GOOGLEPLAY_COMPANY_URL = nullptr;
+    Platform::AMAZON_COMPANY_URL = nullptr;
+}
+
+TEST_F(PlatformTest, StoreWithoutALinkOpensNothing) {
+    ASSERT_EQ(Platform::SAMSUNG_COMPANY_URL, nullptr);
+    bridge.store = "sam";
     EXPECT_FALSE(Platform::OpenCompanyApps());
     EXPECT_TRUE(bridge.openedUrls.empty());
 }

@@ -28,44 +28,6 @@ char* NewBlock(const std::string& bytes) {
 
 }  // namespace
 
-TEST(ByteBufferTest, ResizeKeepsThePrefixAndSetSizeDropsTheContents) {
-    Ptr<ByteBuffer> buffer = CountingBuffer(4);
-    buffer->SetAt(0, 200);
-    buffer->Resize(2);
-    ASSERT_EQ(buffer->GetSize(), 2);
-    EXPECT_EQ(buffer->GetAt(0), 200);
-    EXPECT_EQ(buffer->GetAt(1), 1);
-
-    buffer->Resize(3);
-    EXPECT_EQ(buffer->GetAt(1), 1);
-    buffer->SetSize(5);
-    EXPECT_EQ(buffer->GetAt(0), 0);
-    buffer->SetSize(0);
-    EXPECT_EQ(buffer->GetData(), nullptr);
-}
-
-TEST(ByteBufferTest, SetSizeToTheCurrentSizeKeepsTheContents) {
-    Ptr<ByteBuffer> buffer = CountingBuffer(3);
-    buffer->SetSize(3);
-    EXPECT_EQ(buffer->GetAt(2), 2);
-}
-
-TEST(ByteBufferDeathTest, RangeErrorsAreAssertions) {
-    Ptr<ByteBuffer> buffer = new ByteBuffer(2);
-    EXPECT_DEATH(buffer->GetAt(2), "Runtime error KIV_ByteBuffer.cpp:");
-    EXPECT_DEATH(buffer->SetAt(0, 256), "Runtime error KIV_ByteBuffer.cpp:");
-    EXPECT_DEATH(buffer->SetSize(-1), "Runtime error KIV_ByteBuffer.cpp:");
-}
-
-TEST(ByteBufferTest, StrFromUtf8CopiesTheBytesUnchanged) {
-    Ptr<ByteBuffer> buffer = new ByteBuffer(4);
-    const unsigned char bytes[] = {'a', 0xC3, 0xA9, 'z'};
-    std::memcpy(buffer->GetData(), bytes, 4);
-    EXPECT_EQ(Str::FromUTF8(buffer, 1, 3)->GetString(), "\xC3\xA9z");
-    Ptr<ByteBuffer> empty = new ByteBuffer();
-    EXPECT_EQ(Str::FromUTF8(empty, 0, 0)->GetLength(), 0);
-}
-
 TEST(ByteStreamReaderOnBufferTest, ReadsInPiecesThenReportsTheEnd) {
     Ptr<ByteBuffer> source = CountingBuffer(10);
     Ptr<ByteStreamReaderOnBuffer> reader = new ByteStreamReaderOnBuffer(source);

@@ -15,10 +15,10 @@ namespace {
 
 using Texts::TextTable;
 
-const std::string HEADER = "en\tfr\tde\tit\tru\tes\tcontext\n";
+const std::string HEADER = "key\ten\tfr\tde\tit\tru\tes\tcontext\n";
 
-std::string Row(const std::string& en, const std::string& all) {
-    return en + "\t" + all + "\t" + all + "\t" + all + "\t" + all + "\t" + all + "\tnote\n";
+std::string Row(const std::string& key, const std::string& en, const std::string& all) {
+    return key + "\t" + en + "\t" + all + "\t" + all + "\t" + all + "\t" + all + "\t" + all + "\tnote\n";
 }
 
 std::vector<std::string> ParseErrors(const std::string& content) {
@@ -39,9 +39,11 @@ std::string ReadTable() {
 TEST(TextTable, ParsesRowsAndUnescapesTheirCells) {
     TextTable table;
     std::vector<std::string> errors;
-    ASSERT_TRUE(table.Parse(
-        HEADER + Row("Cancel", "Abbrechen") + Row("Level\\ncompleted!", "Level\\ngeschafft!"), &errors));
+    ASSERT_TRUE(table.Parse(HEADER + Row("CANCEL", "Cancel", "Abbrechen") +
+                                Row("LEVEL_COMPLETED", "Level\\ncompleted!", "Level\\ngeschafft!"),
+                            &errors));
     ASSERT_EQ(table.GetRows().size(), 2u);
+    EXPECT_EQ(table.GetRows()[0].key, "CANCEL");
     EXPECT_EQ(table.GetRows()[0].source, "Cancel");
     EXPECT_EQ(table.GetRows()[1].source, "Level\ncompleted!");
     EXPECT_EQ(table.GetRows()[1].translations[1], "Level\ngeschafft!");
@@ -68,48 +70,58 @@ TEST_P(TextTableRefuses, WithAMessageNamingTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, TextTableRefuses,
     testing::Values(
-        BadTable{"DuplicateSource", HEADER + Row("OK", "OK") + Row("OK", "Oui"),
+        BadTable{"DuplicateSource", HEADER + Row("OK", "OK", "OK") + Row("YES", "OK", "Oui"),
                  "line 3: duplicate English source"},
-        BadTable{"DuplicateAfterUnescaping", HEADER + Row("a\\qb", "x") + Row("a\\qb", "y"), "duplicate"},
-        BadTable{"EmptyTranslation", HEADER + "Cancel\tAnnuler\t\tAnnulla\tОтмена\tCancelar\t\n",
+        BadTable{"DuplicateKey", HEADER + Row("OK", "OK", "OK") + Row("OK", "Yes", "Oui"),
+                 "line 3: duplicate key OK, first on line 2"},
+        BadTable{"EmptyKey", HEADER + Row("", "OK", "OK"), "key \"\" is not upper-case"},
+        BadTable{"KeyNotAnIdentifier", HEADER + Row("MAIN MENU", "Main Menu", "x"),
+                 "key \"MAIN MENU\" is not"},
+        BadTable{"KeyNotUpperCase", HEADER + Row("Cancel", "Cancel", "x"), "key \"Cancel\" is not"},
+        BadTable{"KeyStartsWithADigit", HEADER + Row("10_PERCENT", "10%", "10%"),
+                 "key \"10_PERCENT\" is not"},
+        BadTable{"DuplicateAfterUnescaping", HEADER + Row("A", "a\\qb", "x") + Row("B", "a\\qb", "y"),
+                 "duplicate"},
+        BadTable{"EmptyTranslation", HEADER + "CANCEL\tCancel\tAnnuler\t\tAnnulla\tОтмена\tCancelar\t\n",
                  "de translation is empty"},
-        BadTable{"EmptySource", HEADER + Row("", "x"), "en source is empty"},
-        BadTable{"PlaceholderDropped", HEADER + Row("@1 steps", "Schritte"), "placeholders none differ"},
-        BadTable{"PlaceholderChanged", HEADER + Row("@1: @2/@3", "@1: @2/@2"),
+        BadTable{"EmptySource", HEADER + Row("EMPTY", "", "x"), "en source is empty"},
+        BadTable{"PlaceholderDropped", HEADER + Row("STEPS", "@1 steps", "Schritte"),
+                 "placeholders none differ"},
+        BadTable{"PlaceholderChanged", HEADER + Row("STEP_COUNTER", "@1: @2/@3", "@1: @2/@2"),
                  "placeholders @1 @2 @2 differ"},
-        BadTable{"PlaceholderAdded", HEADER + Row("Step", "@1 Zug"), "placeholders @1 differ"},
-        BadTable{"LineTooLong", HEADER + Row(std::string(1024, 'a'), "b"), "longer than 1023 bytes"},
+        BadTable{"PlaceholderAdded", HEADER + Row("STEP", "Step", "@1 Zug"), "placeholders @1 differ"},
+        BadTable{"LineTooLong", HEADER + Row("LONG", std::string(1024, 'a'), "b"), "longer than 1023 bytes"},
         // 1012 bytes of text, 1024 once its backslashes are escaped again.
         BadTable{"EscapesCountInTheLineLength",
-                 HEADER + Row("a", std::string(1000, 'b') + std::string(24, '\\')), "longer than 1023"},
-        BadTable{"RawCarriageReturn", HEADER + Row("a\rb", "c"), "raw line break"},
-        BadTable{"RawLineBreakSplitsTheRow", HEADER + "Two\nlines\tx\tx\tx\tx\tx\t\n",
-                 "expected 7 cells, found 1"},
-        BadTable{"MissingCell", HEADER + "OK\tOK\tOK\tOK\tOK\t\n", "expected 7 cells, found 6"},
-        BadTable{"LeadingBlankAdded", HEADER + Row("Score", " Score"), "leading blanks differ"},
-        BadTable{"TrailingBlankDropped", HEADER + Row("File: ", "Datei:"), "trailing blanks differ"},
-        BadTable{"TrailingNoBreakSpaceAdded", HEADER + Row("Off", "Aus\xC2\xA0"), "trailing blanks differ"},
-        BadTable{"NarrowNoBreakSpace", HEADER + Row("Good!", "Bien\xE2\x80\xAF!"), "U+202F"},
-        BadTable{"NotUtf8", HEADER + Row("Good!", "Bien\xE9"), "not UTF-8"},
-        BadTable{"ByteOrderMark", HEADER + Row("\xEF\xBB\xBFOK", "x"), "byte-order mark"},
-        BadTable{"WrongHeader", "en\tfr\n" + Row("OK", "OK"), "header"},
-        BadTable{"NoFinalLineFeed", HEADER + "OK\tOK\tOK\tOK\tOK\tOK\t", "end with a line feed"}),
+                 HEADER + Row("A", "a", std::string(1000, 'b') + std::string(24, '\\')), "longer than 1023"},
+        BadTable{"RawCarriageReturn", HEADER + Row("A", "a\rb", "c"), "raw line break"},
+        BadTable{"RawLineBreakSplitsTheRow", HEADER + "TWO_LINES\tTwo\nlines\tx\tx\tx\tx\tx\t\n",
+                 "expected 8 cells, found 2"},
+        BadTable{"MissingCell", HEADER + "OK\tOK\tOK\tOK\tOK\tOK\t\n", "expected 8 cells, found 7"},
+        BadTable{"LeadingBlankAdded", HEADER + Row("SCORE", "Score", " Score"), "leading blanks differ"},
+        BadTable{"TrailingBlankDropped", HEADER + Row("FILE", "File: ", "Datei:"), "trailing blanks differ"},
+        BadTable{"TrailingNoBreakSpaceAdded", HEADER + Row("OFF", "Off", "Aus\xC2\xA0"),
+                 "trailing blanks differ"},
+        BadTable{"NarrowNoBreakSpace", HEADER + Row("GOOD", "Good!", "Bien\xE2\x80\xAF!"), "U+202F"},
+        BadTable{"NotUtf8", HEADER + Row("GOOD", "Good!", "Bien\xE9"), "not UTF-8"},
+        BadTable{"ByteOrderMark", HEADER + Row("OK", "\xEF\xBB\xBFOK", "x"), "byte-order mark"},
+        BadTable{"WrongHeader", "en\tfr\tde\tit\tru\tes\tcontext\n" + Row("OK", "OK", "OK"), "header"},
+        BadTable{"NoFinalLineFeed", HEADER + "OK\tOK\tOK\tOK\tOK\tOK\tOK\t", "end with a line feed"}),
     [](const testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
 
 TEST(TextTable, KeepsBlanksThatMatchTheSource) {
-    EXPECT_TRUE(ParseErrors(HEADER + Row(" @1 ", " @1 ") + Row("Level\\n", "Niveau\\n")).empty());
+    EXPECT_TRUE(
+        ParseErrors(HEADER + Row("PADDED", " @1 ", " @1 ") + Row("LEVEL", "Level\\n", "Niveau\\n")).empty());
 }
 
-TEST(TextTable, ConstantNamesFollowTheTextsWords) {
-    EXPECT_EQ(TextTable::ConstantName(14, "Cancel"), "_STR14_Cancel");
-    EXPECT_EQ(TextTable::ConstantName(0, "pos"), "_STR0_Pos");
-    EXPECT_EQ(TextTable::ConstantName(1, "TRACE_ACTIVITY"), "_STR1_TRACEACTIVITY");
-    EXPECT_EQ(TextTable::ConstantName(50, "_"), "_STR50");
-    EXPECT_EQ(TextTable::ConstantName(2, "File does not exist: "), "_STR2_FileDoesNotExist");
-    EXPECT_EQ(TextTable::ConstantName(3, "Level\ncompleted!"), "_STR3_LevelCompleted");
-    EXPECT_EQ(TextTable::ConstantName(4, "@1 #@2"), "_STR4_12");
-    EXPECT_EQ(TextTable::ConstantName(5, "The level will be reset. Would you like to see solution?"),
-              "_STR5_TheLevelWillBeResetWouldYouLik");
+// The name comes from the key alone, so rewording a text or adding a row renames nothing.
+TEST(TextTable, ConstantNamesFollowTheKeys) {
+    EXPECT_EQ(TextTable::ConstantName("CANCEL"), "_STR_CANCEL");
+    EXPECT_EQ(TextTable::ConstantName("RATE_GOOGLE_PLAY"), "_STR_RATE_GOOGLE_PLAY");
+    TextTable table;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(table.Parse(HEADER + Row("NEW", "New", "x") + Row("CANCEL", "Cancel now", "y"), &errors));
+    EXPECT_NE(table.MakeConstantsHeader().find("_STR_CANCEL;  // \"Cancel now\""), std::string::npos);
 }
 
 TEST(TextTable, EscapingRoundTripsThroughTheReadersRules) {
@@ -122,8 +134,8 @@ TEST(TextTable, EscapingRoundTripsThroughTheReadersRules) {
 TEST(TextTable, LanguageFileHoldsEscapedPairsInTableOrder) {
     TextTable table;
     std::vector<std::string> errors;
-    ASSERT_TRUE(table.Parse(HEADER + "Cancel\tAnnuler\tAbbrechen\tAnnulla\tОтмена\tCancelar\t\n" +
-                                Row("Level\\ncompleted!", "X\\nY"),
+    ASSERT_TRUE(table.Parse(HEADER + "CANCEL\tCancel\tAnnuler\tAbbrechen\tAnnulla\tОтмена\tCancelar\t\n" +
+                                Row("LEVEL_COMPLETED", "Level\\ncompleted!", "X\\nY"),
                             &errors));
     EXPECT_EQ(table.MakeLanguageFile(1), "Cancel\nAbbrechen\nLevel\\ncompleted!\nX\\nY\n");
     EXPECT_EQ(table.MakeLanguageFile(3), "Cancel\nОтмена\nLevel\\ncompleted!\nX\\nY\n");
@@ -132,13 +144,13 @@ TEST(TextTable, LanguageFileHoldsEscapedPairsInTableOrder) {
 TEST(TextTable, ConstantsAreDeclaredAndDefinedInTableOrder) {
     TextTable table;
     std::vector<std::string> errors;
-    ASSERT_TRUE(table.Parse(HEADER + Row("Cancel", "x") + Row("Say \"hi\"\\n", "y\\n"), &errors));
+    ASSERT_TRUE(
+        table.Parse(HEADER + Row("CANCEL", "Cancel", "x") + Row("SAY_HI", "Say \"hi\"\\n", "y\\n"), &errors));
     std::string header = table.MakeConstantsHeader();
     std::string source = table.MakeConstantsSource();
-    EXPECT_NE(header.find("extern Kiv::Ptr<Kiv::LocalStr> _STR0_Cancel;  // \"Cancel\"\n"),
-              std::string::npos);
-    EXPECT_NE(source.find("KIV_LOCALSTR_CONSTANT(_STR0_Cancel, \"Cancel\");\n"
-                          "KIV_LOCALSTR_CONSTANT(_STR1_SayHi, \"Say \\\"hi\\\"\\n\");\n"),
+    EXPECT_NE(header.find("extern Kiv::Ptr<Kiv::LocalStr> _STR_CANCEL;  // \"Cancel\"\n"), std::string::npos);
+    EXPECT_NE(source.find("KIV_LOCALSTR_CONSTANT(_STR_CANCEL, \"Cancel\");\n"
+                          "KIV_LOCALSTR_CONSTANT(_STR_SAY_HI, \"Say \\\"hi\\\"\\n\");\n"),
               std::string::npos);
 }
 

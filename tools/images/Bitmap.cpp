@@ -6,10 +6,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include <jpeglib.h>
+
+#include "KIV_ResourceScrambling.h"
 
 namespace Tintwell::Art {
 
@@ -75,7 +78,7 @@ void Bitmap::Fill(Pixel p) {
         q = p;
 }
 
-void Bitmap::BleedColour() {
+void Bitmap::BleedColor() {
     // Breadth-first from every visible pixel: each transparent pixel takes the colour of the first
     // visible one that reaches it, which is a nearest one in the 4-neighbour metric.
     std::vector<int> queue;
@@ -150,8 +153,8 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
     image.width = static_cast<png_uint_32>(bitmap.Width());
     image.height = static_cast<png_uint_32>(bitmap.Height());
     image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.Data(), 0, nullptr)) return {};
+    // One pass into a buffer of the largest size the image can take, then cut to what was written.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<std::uint8_t> out(size);
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, bitmap.Data(), 0, nullptr)) return {};
     out.resize(size);
@@ -273,6 +276,19 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path) 
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::vector<std::uint8_t>> ReadShippedFile(const std::string& path) {
+    auto bytes = ReadFileBytes(path);
+    if (bytes && Kiv::ResourceScrambling::IsScrambledName(std::filesystem::path(path).filename().string()))
+        Kiv::ResourceScrambling::Unscramble(bytes->data(), bytes->size());
+    return bytes;
+}
+
+std::optional<Bitmap> ReadShippedPicture(const std::string& path) {
+    const auto bytes = ReadShippedFile(path);
+    if (!bytes) return std::nullopt;
+    return path.ends_with(".jpg") ? DecodeJpeg(*bytes) : DecodePng(*bytes);
 }
 
 bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {

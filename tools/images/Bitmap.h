@@ -38,7 +38,7 @@ public:
     void Compose(const Bitmap& src, int x, int y);
     // Gives every fully transparent pixel the colour of its nearest visible pixel, so scaled drawing
     // shows no dark fringes.
-    void BleedColour();
+    void BleedColor();
     void Fill(Pixel p);
 
 private:
@@ -59,6 +59,10 @@ std::optional<Bitmap> DecodePng(const std::vector<std::uint8_t>& bytes);
 std::optional<Bitmap> DecodeJpeg(const std::vector<std::uint8_t>& bytes);
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path);
+// A shipped file read back as the runtime sees it: unscrambled when its name says so.
+std::optional<std::vector<std::uint8_t>> ReadShippedFile(const std::string& path);
+// A shipped picture read back and decoded as a JPEG or a PNG by its extension.
+std::optional<Bitmap> ReadShippedPicture(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace Tintwell::Art

@@ -27,7 +27,7 @@ PreviewBoard FromRows(std::initializer_list<const char*> rows, int sx, int sy) {
     return b;
 }
 
-// Background strips of the board view: whole runs in the first and last rows, one strip from the
+// Background strips of the board: whole runs in the first and last rows, one strip from the
 // first to the last non-hole cell in the rows between (a row of holes only gets the full width).
 std::vector<Rect> BackgroundStrips(const PreviewBoard& b) {
     std::vector<Rect> strips;
@@ -114,7 +114,7 @@ Bitmap ComposeQuarters(const PreviewBoard& board, int c, const Bitmap& oilmap) {
         for (int x = 0; x < board.width; ++x) {
             const int a = board.At(x, y);
             if (a < 0 || a > 5) continue;
-            const CellTiles t = ChooseTiles(board, x, y);
+            const TileChooser::CellTiles t = ChooseTiles(board, x, y);
             for (int q = 0; q < 4; ++q)
                 out.Blit(OilTile(oilmap, t.quarter[q], a, h), x * c + qx[q], y * c + qy[q]);
         }
@@ -135,12 +135,12 @@ Bitmap ComposeBoard(const PreviewBoard& board, int c, const BoardSheets& sheets)
     }
     const double sx[4] = {-0.075, 0.5, -0.1, 0.475};
     const double sy[4] = {-0.075, -0.1, 0.475, 0.475};
-    // Highlights above all oil, in the board view's layer order.
+    // Highlights above all oil, in the board's layer order.
     for (int y = 0; y < board.height; ++y) {
         for (int x = 0; x < board.width; ++x) {
             const int a = board.At(x, y);
             if (a < 0 || a > 5) continue;
-            const CellTiles t = ChooseTiles(board, x, y);
+            const TileChooser::CellTiles t = ChooseTiles(board, x, y);
             for (int s = 0; s < 4; ++s) {
                 if (t.blick[s] >= 0) out.Compose(blicks[t.blick[s]], x * c, y * c);
             }
@@ -194,9 +194,9 @@ void WriteBoardPreviews(const ResolutionClass& rc, const std::vector<RenderedIma
             out.Compose(ComposeBoard(b, c, sheets), left, gap);
             left += b.width * c + gap;
         }
-        for (int colour = 0; colour < 6; ++colour) {
-            out.Compose(Resize(OilTile(*sheets.oilmap, DROP_COLUMN, colour, h), c, c),
-                        gap + colour * (c + gap / 2), height - c - gap);
+        for (int color = 0; color < 6; ++color) {
+            out.Compose(Resize(OilTile(*sheets.oilmap, DROP_COLUMN, color, h), c, c),
+                        gap + color * (c + gap / 2), height - c - gap);
         }
         WriteDirectPng(out, dir + "/preview_" + rc.name + "_cell" + std::to_string(c) + ".png");
     }

@@ -1,4 +1,4 @@
-// Sample boards assembled from a class's own oil sheets by the board view's tile rules, and a contact
+// Sample boards assembled from a class's own oil sheets by the board's tile rules, and a contact
 // sheet of every picture of a class: written next to the build for looking at, never shipped.
 // Also used by the resource checks to assemble boards from the shipped sheets.
 #pragma once
@@ -34,7 +34,7 @@ Bitmap OilTile(const Bitmap& oilmap, int column, int row, int h);
 Bitmap ComposeQuarters(const PreviewBoard& board, int c, const Bitmap& oilmap);
 
 // Draws the board's oil (quarters, flow-free), highlights and S marker on a transparent c-per-cell
-// picture, exactly as the board view places its items.
+// picture, exactly as the board places its items.
 Bitmap ComposeBoard(const PreviewBoard& board, int c, const BoardSheets& sheets);
 
 void WriteBoardPreviews(const ResolutionClass& rc, const std::vector<RenderedImage>& images,

@@ -99,7 +99,7 @@ void Canvas::Solid(Rgb c, double alpha) {
 
 void Canvas::SetPattern(cairo_pattern_t* pattern, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops) {
-        cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.colour.r, s.colour.g, s.colour.b, s.alpha);
+        cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.color.r, s.color.g, s.color.b, s.alpha);
     }
     cairo_set_source(cr_, pattern);
     cairo_pattern_destroy(pattern);

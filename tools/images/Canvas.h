@@ -21,7 +21,7 @@ struct Rgb {
 
 struct Stop {
     double offset;
-    Rgb colour;
+    Rgb color;
     double alpha = 1.0;
 };
 

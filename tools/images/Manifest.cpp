@@ -121,13 +121,13 @@ std::vector<ImageEntry> BuildManifest() {
         m, "userstar", [](int w, int h) { return PaintStar(w, h, true); }, StarVariants);
     Add(
         m, "userstar_grey", [](int w, int h) { return PaintStar(w, h, false); }, StarVariants);
-    const char* colours[6] = {"blue", "red", "green", "yellow", "cyan", "magenta"};
+    const char* colors[6] = {"blue", "red", "green", "yellow", "cyan", "magenta"};
     for (int i = 0; i < 6; ++i) {
         for (Look look : {Look::Normal, Look::Pressed}) {
             const std::string suffix = look == Look::Normal ? "_normal" : "_pressed";
             Add(
-                m, std::string("button_") + colours[i] + suffix,
-                [i, look](int w, int h) { return PaintColourButton(w, h, i, look); },
+                m, std::string("button_") + colors[i] + suffix,
+                [i, look](int w, int h) { return PaintColorButton(w, h, i, look); },
                 [](const ResolutionClass& rc) { return Square(rc.MediumButton()); });
         }
     }

@@ -30,7 +30,7 @@ struct ColumnShape {
     Shape shape;
 };
 
-// Which quarter and which shape each oilmap column holds (the board view's table).
+// Which quarter and which shape each oilmap column holds (the board's tile table).
 ColumnShape ShapeOf(int column) {
     static const ColumnShape shapes[17] = {
         {TL, Shape::Outer}, {TL, Shape::SideEdge}, {TR, Shape::SideEdge}, {TL, Shape::Notch},
@@ -181,10 +181,10 @@ double KeyGlint(double x, double y, double c) {
 
 }  // namespace
 
-const std::array<Rgb, 6>& OilColours() {
+const std::array<Rgb, 6>& OilColors() {
     // Hues after the Okabe-Ito set, tuned so that every pair stays apart in lightness or hue also under
     // simulated deuteranopia, protanopia and tritanopia (the resource checks hold the margins).
-    static const std::array<Rgb, 6> colours = {
+    static const std::array<Rgb, 6> colors = {
         Rgb::Bytes(44, 72, 206),   // blue
         Rgb::Bytes(228, 80, 20),   // red (vermilion)
         Rgb::Bytes(4, 138, 94),    // green (bluish)
@@ -192,12 +192,12 @@ const std::array<Rgb, 6>& OilColours() {
         Rgb::Bytes(62, 188, 250),  // cyan (sky)
         Rgb::Bytes(186, 70, 158),  // magenta (reddish purple)
     };
-    return colours;
+    return colors;
 }
 
-Bitmap PaintOilQuarter(int column, int colour, int h) {
+Bitmap PaintOilQuarter(int column, int color, int h) {
     Bitmap tile(h, h);
-    const Rgb base = OilColours()[colour];
+    const Rgb base = OilColors()[color];
     if (column == DROP_COLUMN) {
         // The drop is drawn scaled up to the whole cell, so it is an isolated cell at half scale.
         const double centre = h / 2.0;
@@ -234,7 +234,7 @@ Bitmap PaintOilMap(int h) {
     for (int row = 0; row < 6; ++row) {
         for (int col = 0; col < OIL_COLUMNS; ++col) {
             Bitmap tile = PaintOilQuarter(col, row, h);
-            tile.BleedColour();
+            tile.BleedColor();
             sheet.BlitExtruded(tile, OIL_GAP + col * (h + OIL_GAP), OIL_GAP + row * (h + OIL_GAP),
                                OIL_GAP / 2);
         }
@@ -276,7 +276,7 @@ Bitmap PaintBlicks(int c) {
             }
         }
     }
-    sheet.BleedColour();
+    sheet.BleedColor();
     return sheet;
 }
 
@@ -313,7 +313,7 @@ Bitmap PaintBlicksSmall(int h) {
             }
         }
     }
-    sheet.BleedColour();
+    sheet.BleedColor();
     return sheet;
 }
 
@@ -323,91 +323,23 @@ Bitmap PaintSingleBalls(int c) {
     const Bitmap blicks = PaintBlicks(c);
     const Bitmap glintTl = blicks.Crop(0, 0, c, c);
     const Bitmap glintBr = blicks.Crop(2 * c, 0, c, c);
-    for (int colour = 0; colour < 6; ++colour) {
+    for (int color = 0; color < 6; ++color) {
         Bitmap ball(c, c);
-        ball.Compose(PaintOilQuarter(0, colour, h), 0, 0);
-        ball.Compose(PaintOilQuarter(4, colour, h), c - h, 0);
-        ball.Compose(PaintOilQuarter(12, colour, h), 0, c - h);
-        ball.Compose(PaintOilQuarter(8, colour, h), c - h, c - h);
+        ball.Compose(PaintOilQuarter(0, color, h), 0, 0);
+        ball.Compose(PaintOilQuarter(4, color, h), c - h, 0);
+        ball.Compose(PaintOilQuarter(12, color, h), 0, c - h);
+        ball.Compose(PaintOilQuarter(8, color, h), c - h, c - h);
         ball.Compose(glintTl, 0, 0);
         ball.Compose(glintBr, 0, 0);
-        ball.BleedColour();
-        sheet.Blit(ball, colour * c, 0);
+        ball.BleedColor();
+        sheet.Blit(ball, color * c, 0);
     }
     return sheet;
 }
 
-CellTiles ChooseTiles(const PreviewBoard& board, int x, int y) {
-    CellTiles t;
-    const int a = board.At(x, y);
-    auto same = [&](int dx, int dy) { return board.At(x + dx, y + dy) == a; };
-    const bool left = same(-1, 0);
-    const bool right = same(1, 0);
-    const bool up = same(0, -1);
-    const bool down = same(0, 1);
-    const bool isolated = !left && !right && !up && !down;
-    // Top-left.
-    if (!left && !up) {
-        t.quarter[0] = 0;
-        t.blick[0] = 0;
-    } else if (!left) {
-        t.quarter[0] = 1;
-    } else if (!up) {
-        t.quarter[0] = 6;
-    } else if (!same(-1, -1)) {
-        t.quarter[0] = 3;
-        t.smallBlick[0] = 2;
-    } else {
-        t.quarter[0] = SOLID_COLUMN;
-    }
-    // Top-right.
-    if (!right && !up) {
-        t.quarter[1] = 4;
-        if (!isolated) t.blick[1] = 1;
-    } else if (!right) {
-        t.quarter[1] = 2;
-    } else if (!up) {
-        t.quarter[1] = 5;
-    } else if (!same(1, -1)) {
-        t.quarter[1] = 7;
-        t.smallBlick[1] = 3;
-    } else {
-        t.quarter[1] = SOLID_COLUMN;
-    }
-    // Bottom-left.
-    if (!left && !down) {
-        t.quarter[2] = 12;
-        if (!isolated) t.blick[2] = 3;
-    } else if (!left) {
-        t.quarter[2] = 10;
-    } else if (!down) {
-        t.quarter[2] = 13;
-    } else if (!same(-1, 1)) {
-        t.quarter[2] = 15;
-        t.smallBlick[2] = 1;
-    } else {
-        t.quarter[2] = SOLID_COLUMN;
-    }
-    // Bottom-right.
-    if (!right && !down) {
-        t.quarter[3] = 8;
-        t.blick[3] = 2;
-    } else if (!right) {
-        t.quarter[3] = 9;
-    } else if (!down) {
-        t.quarter[3] = 14;
-    } else if (!same(1, 1)) {
-        t.quarter[3] = 11;
-        t.smallBlick[3] = 0;
-    } else {
-        t.quarter[3] = SOLID_COLUMN;
-    }
-    // Whole-side streaks.
-    if (t.quarter[0] == 6 && t.quarter[1] == 5) t.blick[0] = 4;
-    if (t.quarter[2] == 13 && t.quarter[3] == 14) t.blick[2] = 6;
-    if (t.quarter[0] == 1 && t.quarter[2] == 10) t.blick[0] = 7;
-    if (t.quarter[1] == 2 && t.quarter[3] == 9) t.blick[1] = 5;
-    return t;
+TileChooser::CellTiles ChooseTiles(const PreviewBoard& board, int x, int y) {
+    return TileChooser::Choose(
+        TileChooser::SameNeighbours(x, y, [&](int cx, int cy) { return board.At(cx, cy); }));
 }
 
 }  // namespace Tintwell::Art

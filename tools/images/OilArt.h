@@ -1,6 +1,6 @@
 // The board's oil pictures: the quarter-tile sheet (oilmap), the highlight sheets (blicks, blickssm) and
 // the single balls, all drawn from one signed-distance model so that quarters of neighbouring cells join
-// without seams. Also the board view's tile choice, used by the previews and the seam checks.
+// without seams. Also the board's tile choice (the model's TileChooser) for preview boards.
 #pragma once
 
 #include <array>
@@ -8,16 +8,17 @@
 
 #include "Bitmap.h"
 #include "Canvas.h"
+#include "KIV_TileChooser.h"
 
 namespace Tintwell::Art {
 
 // Colour index order used everywhere: 0 blue, 1 red, 2 green, 3 yellow, 4 cyan, 5 magenta.
-const std::array<Rgb, 6>& OilColours();
+const std::array<Rgb, 6>& OilColors();
 
 constexpr int OIL_COLUMNS = 18;
 constexpr int OIL_GAP = 4;
-constexpr int DROP_COLUMN = 17;
-constexpr int SOLID_COLUMN = 16;
+constexpr int DROP_COLUMN = TileChooser::DROP_COLUMN;
+constexpr int SOLID_COLUMN = TileChooser::SOLID_COLUMN;
 
 // Sheet sizes for a cell edge c (quarter tile h = c / 2).
 inline int OilMapWidth(int h) {
@@ -27,11 +28,11 @@ inline int OilMapHeight(int h) {
     return 6 * h + 7 * OIL_GAP;
 }
 
-Bitmap PaintOilMap(int h);                              // (18h + 76) x (6h + 28)
-Bitmap PaintBlicks(int c);                              // 8c x c
-Bitmap PaintBlicksSmall(int h);                         // 8h x h
-Bitmap PaintSingleBalls(int c);                         // 6c x c
-Bitmap PaintOilQuarter(int column, int colour, int h);  // one tile of the oilmap
+Bitmap PaintOilMap(int h);                             // (18h + 76) x (6h + 28)
+Bitmap PaintBlicks(int c);                             // 8c x c
+Bitmap PaintBlicksSmall(int h);                        // 8h x h
+Bitmap PaintSingleBalls(int c);                        // 6c x c
+Bitmap PaintOilQuarter(int column, int color, int h);  // one tile of the oilmap
 
 // A board for previews: codes 0..5 are oil, EMPTY an empty cell, HOLE a hole.
 struct PreviewBoard {
@@ -48,13 +49,8 @@ struct PreviewBoard {
     }
 };
 
-// The board view's choice for one oil cell: quarter columns (TL, TR, BL, BR), and per slot 0..3 the
-// blick tile and the small blick tile, -1 where the slot is hidden.
-struct CellTiles {
-    std::array<int, 4> quarter{};
-    std::array<int, 4> blick{-1, -1, -1, -1};
-    std::array<int, 4> smallBlick{-1, -1, -1, -1};
-};
-CellTiles ChooseTiles(const PreviewBoard& board, int x, int y);
+// The board's choice for one oil cell of a preview board: quarter columns (TL, TR, BL, BR), and per slot
+// 0..3 the blick tile and the small blick tile, -1 where the slot is hidden.
+TileChooser::CellTiles ChooseTiles(const PreviewBoard& board, int x, int y);
 
 }  // namespace Tintwell::Art

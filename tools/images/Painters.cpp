@@ -80,8 +80,8 @@ void InsetPanel(Canvas& cv, double lw, double r) {
 }
 
 // Strokes the current path in one colour.
-void StrokeSolid(Canvas& cv, Rgb colour, double width, double alpha = 1.0) {
-    cv.Solid(colour, alpha);
+void StrokeSolid(Canvas& cv, Rgb color, double width, double alpha = 1.0) {
+    cv.Solid(color, alpha);
     cairo_set_line_width(cv.Cr(), width);
     cairo_stroke(cv.Cr());
 }
@@ -130,7 +130,7 @@ void GlossyDisc(Canvas& cv, double cx, double cy, double r, Rgb base, Look look)
 
 Bitmap Finish(Canvas& cv) {
     Bitmap b = cv.ToBitmap();
-    b.BleedColour();
+    b.BleedColor();
     return b;
 }
 
@@ -262,9 +262,9 @@ void DropPath(Canvas& cv, double cx, double cy, double r, double tipHeight) {
     cairo_close_path(cr);
 }
 
-void GlossyLettering(Canvas& cv, const std::string& text, double size, double cx, double cy, bool colourful) {
+void GlossyLettering(Canvas& cv, const std::string& text, double size, double cx, double cy, bool colorful) {
     cairo_t* cr = cv.Cr();
-    const auto& oil = OilColours();
+    const auto& oil = OilColors();
     // Shadow and rim.
     cairo_save(cr);
     cairo_translate(cr, size * 0.03, size * 0.05);
@@ -285,7 +285,7 @@ void GlossyLettering(Canvas& cv, const std::string& text, double size, double cx
     cv.TextPath(text, size, cx, cy);
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     cairo_new_path(cr);
-    if (colourful) {
+    if (colorful) {
         // One oil colour per letter.
         const int order[8] = {0, 1, 3, 2, 4, 5, 0, 1};
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -459,11 +459,10 @@ Bitmap PaintStar(int w, int h, bool gold) {
     return Finish(cv);
 }
 
-Bitmap PaintColourButton(int w, int h, int colour, Look look) {
+Bitmap PaintColorButton(int w, int h, int color, Look look) {
     Canvas cv(w, h);
     const double r = std::min(w, h) / 2.0 - std::max(0.5, w * 0.02);
-    GlossyDisc(cv, w / 2.0, h / 2.0 + (look == Look::Pressed ? w * 0.015 : 0.0), r, OilColours()[colour],
-               look);
+    GlossyDisc(cv, w / 2.0, h / 2.0 + (look == Look::Pressed ? w * 0.015 : 0.0), r, OilColors()[color], look);
     return Finish(cv);
 }
 
@@ -695,7 +694,7 @@ Bitmap PaintLogoBar(int w, int h) {
     StrokeSolid(cv, Rgb::Bytes(150, 190, 255), lw, 0.85);
     // Oil drops in the top corners: the corner parts of the nine-part split (a quarter of the width and of
     // the height) keep their pixel size, so the drops never stretch.
-    const auto& oil = OilColours();
+    const auto& oil = OilColors();
     const double r = h * 0.06;
     for (int side = 0; side < 2; ++side) {
         for (int i = 0; i < 3; ++i) {
@@ -827,7 +826,7 @@ Bitmap PaintLogo(int w, int h) {
 
 Bitmap PaintLogoDrops(int w, int h) {
     Canvas cv(w, h);
-    const auto& oil = OilColours();
+    const auto& oil = OilColors();
     const int count = 7;
     for (int i = 0; i < count; ++i) {
         const double x = w * (0.08 + 0.84 * i / (count - 1));
@@ -878,7 +877,7 @@ Bitmap PaintNewsArrow(int w, int h) {
 
 Bitmap PaintEmblem(int w, int h) {
     Canvas cv(w, h);
-    const auto& oil = OilColours();
+    const auto& oil = OilColors();
     const double u = h / 100.0;
     const double cx = w / 2.0;
     const double pos[6][2] = {{-30, 28}, {-10, 20}, {10, 26}, {30, 20}, {-20, 44}, {20, 44}};
@@ -920,7 +919,7 @@ Bitmap PaintLevelTile(int w, int h, Tile tile) {
     Canvas cv(w, h);
     cairo_t* cr = cv.Cr();
     const bool locked = tile == Tile::Locked;
-    const Rgb base = locked ? Rgb::Bytes(140, 146, 156) : OilColours()[0];
+    const Rgb base = locked ? Rgb::Bytes(140, 146, 156) : OilColors()[0];
     const double lw = std::max(1.0, w * 0.03);
     cv.RoundedRect(lw, lw, w - 2 * lw, h - 2 * lw, w * 0.2);
     cv.RadialOffset(w * 0.35, h * 0.25, w * 0.05, w * 0.5, h * 0.5, w * 0.75,

@@ -17,7 +17,7 @@ Bitmap PaintTube(int w, int h);
 Bitmap PaintHand(int w, int h);
 Bitmap PaintStepTip(int w, int h);
 Bitmap PaintStar(int w, int h, bool gold);
-Bitmap PaintColourButton(int w, int h, int colour, Look look);
+Bitmap PaintColorButton(int w, int h, int color, Look look);
 Bitmap PaintCircleButton(int w, int h, Look look);
 Bitmap PaintCircleSelected(int w, int h);
 Bitmap PaintRectButton(int w, int h, Look look);

@@ -1,13 +1,17 @@
 // The image tool: draws every shipped picture of one resolution class (or the unsized common pictures),
-// packs the class's image-list pages, writes the list, the loose files and the previews, and scrambles
-// the shipped files last. With "preload" it writes the generated preload table instead.
+// packs the class's image-list pages, writes the list and the loose files, and scrambles the shipped files
+// last. With "previews" it reads a class's shipped files back and draws the previews from them; with
+// "preload" it writes the generated preload table.
 //
-//   tintwell_images class <240x360|320x480|640x960|1280x1920> <out dir> <preview dir> <font file>
-//   tintwell_images common <out dir> <preview dir> <font file>
+//   tintwell_images class <240x360|320x480|640x960|1280x1920> <out dir> <font file>
+//   tintwell_images common <out dir> <font file>
+//   tintwell_images previews <240x360|320x480|640x960|1280x1920|common> <out dir> <preview dir> <font file>
 //   tintwell_images preload <out dir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,14 +39,20 @@ bool WriteShipped(const std::string& dir, const std::string& name, std::vector<s
     return false;
 }
 
+const ResolutionClass* FindClass(const std::string& name) {
+    for (const ResolutionClass& c : ResolutionClasses()) {
+        if (c.name == name) return &c;
+    }
+    return nullptr;
+}
+
 struct PageItem {
     std::string name;
     Bitmap bitmap;
 };
 
 // Packs the list items onto the class's pages; false when they do not fit.
-bool WritePages(const ResolutionClass& rc, const std::vector<PageItem>& items, const std::string& out,
-                std::vector<RenderedImage>* shown) {
+bool WritePages(const ResolutionClass& rc, const std::vector<PageItem>& items, const std::string& out) {
     std::vector<Rect> sizes;
     for (const PageItem& it : items)
         sizes.push_back({0, 0, it.bitmap.Width() + 2 * PADDING, it.bitmap.Height() + 2 * PADDING});
@@ -73,18 +83,12 @@ bool WritePages(const ResolutionClass& rc, const std::vector<PageItem>& items, c
         }
         if (!WriteShipped(out, pageNames[p], EncodePng(pages[p]))) return false;
     }
-    // The previews look at what was packed, so a packing fault shows there too.
-    for (const ListItem& it : listed) {
-        const Bitmap& page = pages[std::stoi(it.page.substr(rc.name.size() + 5)) - 1];
-        shown->push_back({it.name, page.Crop(it.x, it.y, it.width, it.height)});
-    }
     const std::string text = WriteImageList(pageNames, listed);
     return WriteShipped(out, rc.name + ".imglist", std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-int RunClass(const ResolutionClass& rc, const std::string& out, const std::string& previews) {
+int RunClass(const ResolutionClass& rc, const std::string& out) {
     std::vector<PageItem> items;
-    std::vector<RenderedImage> shown;
     int loose = 0;
     for (const ImageEntry& e : Manifest()) {
         for (const Variant& v : e.variants(rc)) {
@@ -101,36 +105,99 @@ int RunClass(const ResolutionClass& rc, const std::string& out, const std::strin
             }
             const auto bytes = v.storage == Storage::LooseJpg ? EncodeJpeg(b, JPEG_QUALITY) : EncodePng(b);
             if (!WriteShipped(out, v.LooseFileName(e.name), bytes)) return 1;
-            shown.push_back({e.name, std::move(b)});
             ++loose;
         }
     }
     const std::size_t listCount = items.size();
-    if (!WritePages(rc, items, out, &shown)) return 1;
-    WriteBoardPreviews(rc, shown, previews);
-    WritePanelPreview(rc, shown, previews + "/panels_" + rc.name + ".png");
-    WriteContactSheet(rc.name, shown, previews + "/contact_" + rc.name + ".png");
+    if (!WritePages(rc, items, out)) return 1;
     std::printf("images: %s: %zu list items on %d pages, %d loose files\n", rc.name.c_str(), listCount,
                 rc.pages, loose);
     return 0;
 }
 
-int RunCommon(const std::string& out, const std::string& previews) {
-    std::vector<RenderedImage> shown;
+int RunCommon(const std::string& out) {
     for (const CommonImage& c : CommonImages()) {
-        Bitmap b = c.paint(c.width, c.height);
-        if (!WriteShipped(out, c.FileName(), EncodePng(b))) return 1;
-        shown.push_back({c.name, std::move(b)});
+        if (!WriteShipped(out, c.FileName(), EncodePng(c.paint(c.width, c.height)))) return 1;
     }
-    WriteContactSheet("unsized", shown, previews + "/contact_unsized.png");
-    std::printf("images: %zu unsized pictures\n", shown.size());
+    std::printf("images: %zu unsized pictures\n", CommonImages().size());
+    return 0;
+}
+
+// Appends the picture of a written file to shown; false, with a message, when it cannot be read.
+bool ReadBack(const std::string& dir, const std::string& file, const std::string& name,
+              std::vector<RenderedImage>* shown) {
+    std::optional<Bitmap> b = ReadShippedPicture(dir + "/" + file);
+    if (!b) {
+        std::fprintf(stderr, "images: cannot read back %s/%s\n", dir.c_str(), file.c_str());
+        return false;
+    }
+    shown->push_back({name, std::move(*b)});
+    return true;
+}
+
+// The class's pictures as they ship, in the manifest's order: loose files first, then the list items,
+// each cut from its page.
+bool ReadClass(const ResolutionClass& rc, const std::string& out, std::vector<RenderedImage>* shown) {
+    const auto listText = ReadShippedFile(out + "/" + rc.name + ".imglist");
+    if (!listText) return false;
+    ParsedList list = ParseImageList(std::string(listText->begin(), listText->end()));
+    std::vector<RenderedImage> pages;  // each read once, named by its file
+    std::vector<RenderedImage> items;
+    for (const ImageEntry& e : Manifest()) {
+        for (const Variant& v : e.variants(rc)) {
+            if (v.storage == Storage::Reused) continue;
+            if (v.storage != Storage::ListItem) {
+                if (!ReadBack(out, v.LooseFileName(e.name), e.name, shown)) return false;
+                continue;
+            }
+            auto it = std::find_if(list.items.begin(), list.items.end(), [&](const ListItem& item) {
+                return item.name == e.name && item.width == v.width && item.height == v.height;
+            });
+            if (it == list.items.end()) return false;
+            auto page = std::find_if(pages.begin(), pages.end(),
+                                     [&](const RenderedImage& p) { return p.name == it->page; });
+            if (page == pages.end()) {
+                if (!ReadBack(out, it->page, it->page, &pages)) return false;
+                page = pages.end() - 1;
+            }
+            items.push_back({e.name, page->bitmap.Crop(it->x, it->y, it->width, it->height)});
+            list.items.erase(it);
+        }
+    }
+    for (RenderedImage& item : items)
+        shown->push_back(std::move(item));
+    return true;
+}
+
+// Pictures for looking at, never shipped, drawn from what was written, so a packing fault shows there too.
+int RunPreviews(const std::string& which, const std::string& out, const std::string& previews) {
+    std::vector<RenderedImage> shown;
+    if (which == "common") {
+        for (const CommonImage& c : CommonImages()) {
+            if (!ReadBack(out, c.FileName(), c.name, &shown)) return 1;
+        }
+        WriteContactSheet("unsized", shown, previews + "/contact_unsized.png");
+        std::printf("images: previews of %zu unsized pictures\n", shown.size());
+        return 0;
+    }
+    const ResolutionClass* rc = FindClass(which);
+    if (rc == nullptr || !ReadClass(*rc, out, &shown)) {
+        std::fprintf(stderr, "images: %s: the shipped files are missing or do not match the manifest\n",
+                     which.c_str());
+        return 1;
+    }
+    WriteBoardPreviews(*rc, shown, previews);
+    WritePanelPreview(*rc, shown, previews + "/panels_" + rc->name + ".png");
+    WriteContactSheet(rc->name, shown, previews + "/contact_" + rc->name + ".png");
+    std::printf("images: %s: previews of %zu pictures\n", rc->name.c_str(), shown.size());
     return 0;
 }
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: tintwell_images class <class> <out dir> <preview dir> <font>\n"
-                 "       tintwell_images common <out dir> <preview dir> <font>\n"
+                 "usage: tintwell_images class <class> <out dir> <font>\n"
+                 "       tintwell_images common <out dir> <font>\n"
+                 "       tintwell_images previews <class|common> <out dir> <preview dir> <font>\n"
                  "       tintwell_images preload <out dir>\n");
     return 2;
 }
@@ -144,21 +211,20 @@ int main(int argc, char** argv) {
     int rc = 0;
     if (mode == "preload") {
         rc = WritePreloadTable(argv[2]) ? 0 : 1;
-    } else if (mode == "class" && argc == 6) {
-        const ResolutionClass* found = nullptr;
-        for (const ResolutionClass& c : ResolutionClasses()) {
-            if (c.name == argv[2]) found = &c;
-        }
+    } else if (mode == "class" && argc == 5) {
+        const ResolutionClass* found = FindClass(argv[2]);
         if (found == nullptr) return Usage();
-        Canvas::SetFontFile(argv[5]);
-        std::filesystem::create_directories(argv[3]);
-        std::filesystem::create_directories(argv[4]);
-        rc = RunClass(*found, argv[3], argv[4]);
-    } else if (mode == "common" && argc == 5) {
         Canvas::SetFontFile(argv[4]);
-        std::filesystem::create_directories(argv[2]);
         std::filesystem::create_directories(argv[3]);
-        rc = RunCommon(argv[2], argv[3]);
+        rc = RunClass(*found, argv[3]);
+    } else if (mode == "common" && argc == 4) {
+        Canvas::SetFontFile(argv[3]);
+        std::filesystem::create_directories(argv[2]);
+        rc = RunCommon(argv[2]);
+    } else if (mode == "previews" && argc == 6) {
+        Canvas::SetFontFile(argv[5]);
+        std::filesystem::create_directories(argv[4]);
+        rc = RunPreviews(argv[2], argv[3], argv[4]);
     } else {
         return Usage();
     }

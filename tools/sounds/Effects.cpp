@@ -69,7 +69,7 @@ std::vector<double> Button() {
     return out;
 }
 
-std::vector<double> Colour() {
+std::vector<double> Color() {
     auto out = Silence(0.09);
     AddBubble(out, 0, 620, 0.08, 1.0);
     return out;
@@ -210,7 +210,7 @@ const std::vector<Effect>& Effects() {
     static const std::vector<Effect> effects = {
         {"badmove", BadMove},
         {"button", Button},
-        {"color", Colour},
+        {"color", Color},
         {"flow", Flow},
         {"levelcomplete", LevelComplete},
         {"msgbox", MsgBox},

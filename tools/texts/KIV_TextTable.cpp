@@ -8,9 +8,9 @@ namespace Texts {
 
 namespace {
 
-constexpr const char* HEADER_LINE = "en\tfr\tde\tit\tru\tes\tcontext";
-constexpr size_t CELL_COUNT = 1 + LANGUAGE_COUNT + 1;  // source, translations, context
-constexpr size_t MAX_WORDS_LENGTH = 30;
+constexpr const char* HEADER_LINE = "key\ten\tfr\tde\tit\tru\tes\tcontext";
+constexpr size_t CELL_COUNT = 1 + 1 + LANGUAGE_COUNT + 1;  // key, source, translations, context
+constexpr size_t FIRST_TEXT_CELL = 1;
 
 std::string At(int line) {
     return "line " + std::to_string(line) + ": ";
@@ -117,6 +117,15 @@ std::string Placeholders(const std::string& text) {
     return found;
 }
 
+// A key names a constant: upper-case letters, digits and underscores, starting with a letter.
+bool IsValidKey(const std::string& key) {
+    if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0]))) return false;
+    return std::all_of(key.begin(), key.end(), [](char c) {
+        return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+               c == '_';
+    });
+}
+
 std::string Describe(const std::string& placeholders) {
     if (placeholders.empty()) return "none";
     std::string text;
@@ -141,11 +150,16 @@ bool TextTable::Parse(const std::string& content, std::vector<std::string>* erro
         ParseRow(lines[i], static_cast<int>(i + 1), errors);
 
     std::map<std::string, int> firstLine;
+    std::map<std::string, int> keyLine;
     for (const TextRow& row : rows) {
         auto [it, added] = firstLine.emplace(row.source, row.line);
         if (!added)
             errors->push_back(At(row.line) + "duplicate English source, first on line " +
                               std::to_string(it->second));
+        auto [keyIt, keyAdded] = keyLine.emplace(row.key, row.line);
+        if (!keyAdded)
+            errors->push_back(At(row.line) + "duplicate key " + row.key + ", first on line " +
+                              std::to_string(keyIt->second));
     }
     for (const TextRow& row : rows) {
         for (int language = 0; language < LANGUAGE_COUNT; ++language)
@@ -163,29 +177,36 @@ bool TextTable::ParseRow(const std::string& line, int lineNumber, std::vector<st
     }
     TextRow row;
     row.line = lineNumber;
+    row.key = cells[0];
     bool good = true;
-    for (size_t c = 0; c + 1 < CELL_COUNT; ++c) {
-        std::string column = c == 0 ? "en" : LANGUAGES[c - 1].column;
+    if (!IsValidKey(row.key)) {
+        errors->push_back(At(lineNumber) + "key \"" + row.key +
+                          "\" is not upper-case letters, digits and underscores starting with a letter");
+        good = false;
+    }
+    for (size_t c = FIRST_TEXT_CELL; c + 1 < CELL_COUNT; ++c) {
+        const size_t text = c - FIRST_TEXT_CELL;  // 0 the source, then the languages
+        std::string column = text == 0 ? "en" : LANGUAGES[text - 1].column;
         if (const char* fault = RawFault(cells[c])) {
             errors->push_back(At(lineNumber) + column + " holds " + fault);
             good = false;
             continue;
         }
-        std::string text = Unescape(cells[c]);
-        if (text.empty()) {
+        std::string plain = Unescape(cells[c]);
+        if (plain.empty()) {
             errors->push_back(At(lineNumber) + column +
-                              (c == 0 ? " source is empty" : " translation is empty"));
+                              (text == 0 ? " source is empty" : " translation is empty"));
             good = false;
-        } else if (StartsWith(text, 0, "\xEF\xBB\xBF")) {
+        } else if (StartsWith(plain, 0, "\xEF\xBB\xBF")) {
             errors->push_back(At(lineNumber) + column +
                               " starts with a byte-order mark, which the reader drops");
             good = false;
-        } else if (Escape(text).size() > MAX_LINE_BYTES) {
+        } else if (Escape(plain).size() > MAX_LINE_BYTES) {
             errors->push_back(At(lineNumber) + column + " is longer than " + std::to_string(MAX_LINE_BYTES) +
                               " bytes in the language file");
             good = false;
         }
-        (c == 0 ? row.source : row.translations[c - 1]) = text;
+        (text == 0 ? row.source : row.translations[text - 1]) = plain;
     }
     if (good) rows.push_back(row);
     return good;
@@ -219,9 +240,9 @@ std::string TextTable::MakeLanguageFile(int language) const {
 
 std::string TextTable::MakeConstantsHeader() const {
     std::string text =
-        "// The game's localisable texts: one LocalStr constant per row of tools/texts/strings.tsv, numbered "
-        "in\n"
-        "// table order. Written by the texts tool (target texts_update); edit the table, never this file.\n"
+        "// The game's localisable texts: one LocalStr constant per row of tools/texts/strings.tsv, named by "
+        "the\n"
+        "// row's key. Written by the texts tool (target texts_update); edit the table, never this file.\n"
         "#pragma once\n"
         "\n"
         "#include \"KIV_LocalStr.h\"\n"
@@ -230,8 +251,8 @@ std::string TextTable::MakeConstantsHeader() const {
         "\n"
         "// clang-format off\n";
     for (size_t i = 0; i < rows.size(); ++i) {
-        text += "extern Kiv::Ptr<Kiv::LocalStr> " + ConstantName(static_cast<int>(i), rows[i].source) +
-                ";  // " + CppLiteral(rows[i].source) + "\n";
+        text += "extern Kiv::Ptr<Kiv::LocalStr> " + ConstantName(rows[i].key) + ";  // " +
+                CppLiteral(rows[i].source) + "\n";
     }
     text +=
         "// clang-format on\n"
@@ -259,12 +280,12 @@ std::string TextTable::MakeConstantsSource() const {
         "\n"
         "// clang-format off\n";
     for (size_t i = 0; i < rows.size(); ++i) {
-        text += "KIV_LOCALSTR_CONSTANT(" + ConstantName(static_cast<int>(i), rows[i].source) + ", " +
-                CppLiteral(rows[i].source) + ");\n";
+        text +=
+            "KIV_LOCALSTR_CONSTANT(" + ConstantName(rows[i].key) + ", " + CppLiteral(rows[i].source) + ");\n";
     }
     text += "\nKiv::Ptr<Kiv::LocalStr>* const GAME_TEXTS[GAME_TEXT_COUNT] = {\n";
     for (size_t i = 0; i < rows.size(); ++i) {
-        text += "    &" + ConstantName(static_cast<int>(i), rows[i].source) + ",\n";
+        text += "    &" + ConstantName(rows[i].key) + ",\n";
     }
     text +=
         "};\n"
@@ -274,20 +295,8 @@ std::string TextTable::MakeConstantsSource() const {
     return text;
 }
 
-std::string TextTable::ConstantName(int number, const std::string& text) {
-    std::string words;
-    bool wordStart = true;
-    for (char c : text) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            wordStart = true;
-            continue;
-        }
-        words += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        wordStart = false;
-    }
-    std::string name = "_STR" + std::to_string(number);
-    if (words.empty()) return name;
-    return name + "_" + words.substr(0, MAX_WORDS_LENGTH);
+std::string TextTable::ConstantName(const std::string& key) {
+    return "_STR_" + key;
 }
 
 std::string TextTable::Escape(const std::string& text) {

@@ -26,13 +26,14 @@ inline constexpr std::array<Language, LANGUAGE_COUNT> LANGUAGES = {{
 // The reader of the language files keeps at most this many bytes of a line.
 inline constexpr size_t MAX_LINE_BYTES = 1023;
 
-// Names of the generated constant files, written into Classes/locale.
+// Names of the generated constant files, written into Classes/game.
 inline constexpr const char* CONSTANTS_HEADER = "KIV_GameTexts.h";
 inline constexpr const char* CONSTANTS_SOURCE = "KIV_GameTexts.cpp";
 
 // One row of the table, texts unescaped (the bytes the program holds).
 struct TextRow {
-    int line = 0;  // line number in the table file, for messages
+    int line = 0;     // line number in the table file, for messages
+    std::string key;  // names the row's constant
     std::string source;
     std::array<std::string, LANGUAGE_COUNT> translations;
 };
@@ -46,13 +47,12 @@ public:
 
     // The language file of LANGUAGES[language]: source and translation lines in table order, LF endings.
     std::string MakeLanguageFile(int language) const;
-    // The header and source defining one constant per row, numbered in table order.
+    // The header and source defining one constant per row, named by its key, in table order.
     std::string MakeConstantsHeader() const;
     std::string MakeConstantsSource() const;
 
-    // "_STR<n>_<Words>": the words are the text's letters and digits, split at every other character,
-    // each word with its first letter upper case, joined and cut to 30 characters.
-    static std::string ConstantName(int number, const std::string& text);
+    // "_STR_<KEY>": a row's constant keeps its name when rows are added, removed or reworded.
+    static std::string ConstantName(const std::string& key);
     // The escaping of the language files: backslash, line feed, carriage return and tab are escaped.
     static std::string Escape(const std::string& text);
     // The reader's unescaping: \" \\ \n \r \t; a backslash before any other character stays.

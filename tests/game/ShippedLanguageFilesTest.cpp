@@ -77,7 +77,7 @@ TEST(ShippedLanguageFiles, LocaleCodesNameTheirLanguagesFile) {
                                                     {LocalStr::LOCALE_ITALIAN, "Annulla"}};
     for (auto [locale, cancel] : expected) {
         Ptr<Map<Str*, Str*>> table = LoadShippedFile(LocalStr::GetLanguageFileName(locale));
-        Str* translation = table->TryGet(Tintwell::_STR14_Cancel->GetSource(), nullptr);
+        Str* translation = table->TryGet(Tintwell::_STR_CANCEL->GetSource(), nullptr);
         ASSERT_NE(translation, nullptr);
         EXPECT_EQ(translation->GetString(), cancel);
     }

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 
-#include "KIV_Str.h"
+#include "KIV_Assert.h"
 
 namespace Kiv {
 
@@ -43,14 +42,6 @@ void ByteBuffer::SetAt(int i, int v) {
     KIV_ASSERT(i >= 0 && i < size);
     KIV_ASSERT(v >= 0 && v <= 255);
     block[i] = static_cast<std::uint8_t>(v);
-}
-
-// Declared with Str, defined here where ByteBuffer is known: the foundation does not depend on streams.
-Str* Str::FromUTF8(ByteBuffer* buffer, int offset, int length) {
-    KIV_ASSERT(buffer != nullptr);
-    if (buffer->GetData() == nullptr) return Str::Create(std::string());
-    KIV_ASSERT(offset >= 0 && length >= 0 && offset <= buffer->GetSize() - length);
-    return FromBytes(reinterpret_cast<const char*>(buffer->GetData() + offset), length);
 }
 
 }  // namespace Kiv
