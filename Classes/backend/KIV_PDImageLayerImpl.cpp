@@ -5,7 +5,8 @@
 namespace Kiv {
 
 PDImageLayerImpl::PDImageLayerImpl()
-    : PDLayerImpl(std::make_unique<vorra::SpriteNode>()), sprite(static_cast<vorra::SpriteNode*>(GetNode())) {}
+    : PDLayerImpl(std::make_unique<vorra::SpriteNode>()),
+      sprite(static_cast<vorra::SpriteNode*>(GetNode())) {}
 
 void PDImageLayerImpl::SetImage(Image* newImage) {
     image = newImage;

@@ -20,11 +20,12 @@ vorra::Rgba ToEngine(Color* color) {
 }  // namespace
 
 PDPainterLayerImpl::PDPainterLayerImpl()
-    : PDLayerImpl(std::make_unique<vorra::PainterNode>()), painter(static_cast<vorra::PainterNode*>(GetNode())) {}
+    : PDLayerImpl(std::make_unique<vorra::PainterNode>()),
+      painter(static_cast<vorra::PainterNode*>(GetNode())) {}
 
 void PDPainterLayerImpl::DrawLine(double x1, double y1, double x2, double y2, Color* color, double width) {
-    painter->Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
-                  ToEngine(color), static_cast<float>(width));
+    painter->Line(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                  static_cast<float>(y2), ToEngine(color), static_cast<float>(width));
 }
 
 void PDPainterLayerImpl::DrawRect(double left, double top, double width, double height, Color* fill,

@@ -24,8 +24,8 @@ void Painter::DrawLine(double x1, double y1, double x2, double y2, Color* color,
     Device::RedrawNeeded(GetFPSClass());
 }
 
-void Painter::DrawDottedLine(double x1, double y1, double x2, double y2, Color* color, double width, double dash,
-                             double gap) {
+void Painter::DrawDottedLine(double x1, double y1, double x2, double y2, Color* color, double width,
+                             double dash, double gap) {
     const double length = std::hypot(x2 - x1, y2 - y1);
     if (length <= 0 || dash <= 0 || gap < 0) return;
     const double dx = (x2 - x1) / length;

@@ -23,7 +23,8 @@ public:
     void DrawSolidRect(double left, double top, double width, double height, Color* color) {
         DrawRect(left, top, width, height, color, nullptr, 0);
     }
-    void DrawBorderRect(double left, double top, double width, double height, Color* color, double lineWidth) {
+    void DrawBorderRect(double left, double top, double width, double height, Color* color,
+                        double lineWidth) {
         DrawRect(left, top, width, height, nullptr, color, lineWidth);
     }
 

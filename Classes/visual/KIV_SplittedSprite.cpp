@@ -91,8 +91,8 @@ void SplittedSprite::CutParts(int leftPixels, int topPixels, int rightPixels, in
         for (int row = 0; row < 3; ++row) {
             bool empty = columnWidth[column] < 1 || rowHeight[row] < 1;
             Ptr<Image> part = empty ? nullptr
-                                    : image->CreateSubImage(columnStart[column], rowStart[row], columnWidth[column],
-                                                            rowHeight[row]);
+                                    : image->CreateSubImage(columnStart[column], rowStart[row],
+                                                            columnWidth[column], rowHeight[row]);
             parts->SetAt(column, row, part);
             partLayers->GetAt(column, row)->SetImage(part);
         }
@@ -138,7 +138,8 @@ void SplittedSprite::OnSize() {
     const double rowHeight[3] = {top, centreHeight, height - top - centreHeight};
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row)
-            partLayers->GetAt(column, row)->SetBounds(columnX[column], rowY[row], columnWidth[column], rowHeight[row]);
+            partLayers->GetAt(column, row)
+                ->SetBounds(columnX[column], rowY[row], columnWidth[column], rowHeight[row]);
     }
 }
 

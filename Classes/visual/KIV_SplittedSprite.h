@@ -29,7 +29,8 @@ public:
                                   double bottom);
     static SplittedSprite* Create(Visual* owner, Str* name);
     static SplittedSprite* Create(Visual* owner, Str* name, double split);
-    static SplittedSprite* Create(Visual* owner, Str* name, double left, double top, double right, double bottom);
+    static SplittedSprite* Create(Visual* owner, Str* name, double left, double top, double right,
+                                  double bottom);
 
     void SetImage(Image* image);
     // Fractions of the image's width (left, right) and height (top, bottom).

@@ -35,8 +35,8 @@ void SpriteSheetItem::SetSheetItemImage(Image* tile) {
         int cutWidth = static_cast<int>(w * subWidth);
         int cutHeight = static_cast<int>(h * subHeight);
         shownImage = cutWidth != 0 && cutHeight != 0
-                         ? tile->CreateSubImage(static_cast<int>(w * subX), static_cast<int>(h * subY), cutWidth,
-                                                cutHeight)
+                         ? tile->CreateSubImage(static_cast<int>(w * subX), static_cast<int>(h * subY),
+                                                cutWidth, cutHeight)
                          : nullptr;
     }
     imageLayer->SetImage(shownImage);

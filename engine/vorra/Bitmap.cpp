@@ -51,7 +51,8 @@ int ClampToInt(std::uint32_t value) {
 // The first chunk of a PNG is its 13-byte header: width and height, four bytes each, most significant first.
 bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height) {
     static constexpr std::size_t HEADER_END = 8 + 8 + 13;
-    if (size < HEADER_END || BigEndian32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    if (size < HEADER_END || BigEndian32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
     *width = ClampToInt(BigEndian32(data + 16));
     *height = ClampToInt(BigEndian32(data + 20));
     return true;

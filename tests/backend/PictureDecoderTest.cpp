@@ -58,8 +58,8 @@ Bytes Png(int width, int height) {
 Bytes Jpeg(int width, int height) {
     const fs::path file = Scratch("p.jpg");
     vorra::Bitmap picture = Picture(width, height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), width, height, 32, width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
     EXPECT_EQ(IMG_SaveJPG(surface, file.string().c_str(), 90), 0);
     SDL_FreeSurface(surface);
     Bytes bytes = ReadFile(file);
@@ -173,12 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"only the PNG signature", [] { return Cut(Png(3, 2), 0.1); }},
         BadCase{"a PNG cut short", [] { return Cut(Png(64, 64), 0.6); }},
         BadCase{"a JPEG cut short", [] { return Cut(Jpeg(64, 64), 0.7); }},
-        BadCase{"a JPEG without its frame", [] { return Bytes{0xFF, 0xD8, 0xFF, 0xD9}; }},
+        BadCase{"a JPEG without its frame",
+                [] {
+                    return Bytes{0xFF, 0xD8, 0xFF, 0xD9};
+                }},
         BadCase{"a PNG of width 0", [] { return DeclarePng(Png(3, 2), 0, 2); }},
         BadCase{"a PNG of height 0", [] { return DeclarePng(Png(3, 2), 3, 0); }},
         BadCase{"a PNG declaring 65536 x 65536", [] { return DeclarePng(Png(3, 2), 65536, 65536); }},
-        BadCase{"a PNG declaring 2^31 - 1 a side", [] { return DeclarePng(Png(3, 2), 0x7FFFFFFF, 0x7FFFFFFF); }},
-        BadCase{"a PNG declaring 2^32 - 1 a side", [] { return DeclarePng(Png(3, 2), 0xFFFFFFFF, 0xFFFFFFFF); }},
+        BadCase{"a PNG declaring 2^31 - 1 a side",
+                [] { return DeclarePng(Png(3, 2), 0x7FFFFFFF, 0x7FFFFFFF); }},
+        BadCase{"a PNG declaring 2^32 - 1 a side",
+                [] { return DeclarePng(Png(3, 2), 0xFFFFFFFF, 0xFFFFFFFF); }},
         BadCase{"a PNG declaring another size than it holds", [] { return DeclarePng(Png(3, 2), 300, 200); }},
         BadCase{"a JPEG of height 0", [] { return DeclareJpeg(Jpeg(16, 8), 16, 0); }},
         BadCase{"a JPEG declaring 65535 x 65535", [] { return DeclareJpeg(Jpeg(16, 8), 65535, 65535); }}));
