@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -15,9 +17,8 @@ class ResourceTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() /
-              ("vorra-res-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("vorra-res-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "sub");
         engine().Resources().SetRoot(dir.string());
     }
@@ -107,7 +108,8 @@ TEST(ImageTest, SniffsByLeadingBytes) {
 }
 
 TEST(ImageTest, DecodesStraightAlphaAndRejectsMismatchesAndGarbage) {
-    const std::string file = (fs::temp_directory_path() / "vorra-decode.png").string();
+    const std::string file =
+        (fs::temp_directory_path() / ("vorra-decode-" + std::to_string(getpid()) + ".png")).string();
     Bitmap b(2, 1);
     const std::uint8_t px[] = {10, 20, 30, 0, 200, 100, 50, 128};
     std::copy(std::begin(px), std::end(px), b.rgba.begin());

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -137,7 +139,8 @@ TEST_F(ScreenshotTest, MatchesTheGoldenWithinTolerance) {
 }
 
 TEST_F(ScreenshotTest, SavedScreenshotDecodesToTheFrame) {
-    const std::string file = (fs::temp_directory_path() / "vorra-shot.png").string();
+    const std::string file =
+        (fs::temp_directory_path() / ("vorra-shot-" + std::to_string(getpid()) + ".png")).string();
     const Bitmap frame = Frame();
     ASSERT_TRUE(engine().SaveScreenshot(file));
     std::vector<std::uint8_t> bytes;

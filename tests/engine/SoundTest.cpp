@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,8 +55,8 @@ void WriteWav(const fs::path& file) {
 class MixerTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              (std::string("vorra-sound-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("vorra-sound-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         WriteWav(dir / "tip.wav");
         loader.SetRoot(dir.string());

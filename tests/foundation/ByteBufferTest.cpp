@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "FoundationTestSupport.h"
 #include "KIV_ByteBuffer.h"
 #include "KIV_Ptr.h"
@@ -9,10 +11,11 @@ using KivTest::FoundationTest;
 
 namespace {
 
-ByteBuffer* CountingBuffer(int size) {
-    ByteBuffer* buffer = new ByteBuffer(size);
-    for (int i = 0; i < size; ++i)
-        buffer->SetAt(i, i);
+ByteBuffer* BufferOf(std::initializer_list<int> bytes) {
+    ByteBuffer* buffer = new ByteBuffer(static_cast<int>(bytes.size()));
+    int at = 0;
+    for (int byte : bytes)
+        buffer->SetAt(at++, byte);
     return buffer;
 }
 
@@ -22,7 +25,7 @@ using ByteBufferTest = FoundationTest;
 using ByteBufferDeathTest = FoundationTest;
 
 TEST_F(ByteBufferTest, ResizeKeepsThePrefixAndSetSizeDropsTheContents) {
-    Ptr<ByteBuffer> buffer = CountingBuffer(4);
+    Ptr<ByteBuffer> buffer = BufferOf({0, 1, 2, 3});
     buffer->SetAt(0, 200);
     buffer->Resize(2);
     ASSERT_EQ(buffer->GetSize(), 2);
@@ -38,7 +41,7 @@ TEST_F(ByteBufferTest, ResizeKeepsThePrefixAndSetSizeDropsTheContents) {
 }
 
 TEST_F(ByteBufferTest, SetSizeToTheCurrentSizeKeepsTheContents) {
-    Ptr<ByteBuffer> buffer = CountingBuffer(3);
+    Ptr<ByteBuffer> buffer = BufferOf({0, 1, 2});
     buffer->SetSize(3);
     EXPECT_EQ(buffer->GetAt(2), 2);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -51,9 +53,9 @@ class HeadlessHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RecordingApp::ticks = 0;
-        data =
-            fs::temp_directory_path() /
-            ("tintwell-host-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        data = fs::temp_directory_path() /
+               ("tintwell-host-" + std::to_string(getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(data);
         options.dataDir = data.string();
         options.width = 320;
@@ -250,7 +252,7 @@ TEST(HostFoldersTest, WritableFolderFollowsDataXdgAndHome) {
 TEST(DemoAppTest, RunsFramesAndEndsOnTheBackKey) {
     HeadlessHost host;
     HostOptions o;
-    o.dataDir = (fs::temp_directory_path() / "tintwell-demo").string();
+    o.dataDir = (fs::temp_directory_path() / ("tintwell-demo-" + std::to_string(getpid()))).string();
     auto app = std::make_unique<DemoApp>();
     DemoApp* demo = app.get();
     ASSERT_TRUE(host.Launch(o, std::move(app)));

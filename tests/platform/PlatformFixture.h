@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,9 +23,9 @@ protected:
     void SetUp() override {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         _InitLibrary();
-        assets =
-            std::filesystem::temp_directory_path() /
-            ("kiv-platform-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        assets = std::filesystem::temp_directory_path() /
+                 ("kiv-platform-" + std::to_string(getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(assets);
         std::filesystem::create_directories(assets);
         vorra::EngineConfig config;
