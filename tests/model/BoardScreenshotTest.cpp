@@ -36,7 +36,7 @@ protected:
         BoardViewTest::TearDown();
     }
 
-    // The level on a board that fills the window's width, as the play screen lays it out.
+    // The level on a board as wide as the window allows, as the play screen sizes it.
     Tintwell::GameLayer* ShowLevel(const ShippedLevel& shipped) {
         if (!Tintwell::PackageManager::Shared()) packs = new Tintwell::PackageManager();
         Tintwell::Package* pack = packs->FindPackage(Kiv::Ptr<Kiv::Str>(Kiv::Str::Create(shipped.pack)));
@@ -44,7 +44,7 @@ protected:
         Tintwell::GameLayer* board = AddBoard();
         const double w = GetWindow()->GetWidth();
         const double h = GetWindow()->GetHeight();
-        board->SetOptimalSize(0.94 * w, 0.7 * h, level);
+        board->SetOptimalSize(w, 0.7 * h, level);
         board->SetLocation((w - board->Kiv::Layer::GetWidth()) / 2, 0.15 * h);
         board->Initialize(level, nullptr);
         return board;
