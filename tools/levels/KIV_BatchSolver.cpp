@@ -22,7 +22,11 @@ BoardOutcome BatchSolver::SolveOne(const FloodBoard& board, FloodRule rule, cons
 void BatchSolver::Run(const std::vector<const FloodBoard*>& boards, FloodRule rule, const SolveLimits& limits,
                       int jobs, const Report& report) {
     const std::size_t count = boards.size();
-    if (count == 0) return;
+    if (jobs <= 1 || count <= 1) {
+        for (std::size_t i = 0; i < count; ++i)
+            report(i, SolveOne(*boards[i], rule, limits));
+        return;
+    }
     std::vector<std::optional<BoardOutcome>> done(count);
     std::mutex mutex;
     std::condition_variable ready;
@@ -37,7 +41,7 @@ void BatchSolver::Run(const std::vector<const FloodBoard*>& boards, FloodRule ru
             ready.notify_one();
         }
     };
-    const std::size_t threadCount = std::min(static_cast<std::size_t>(std::max(jobs, 1)), count);
+    const std::size_t threadCount = std::min(static_cast<std::size_t>(jobs), count);
     std::vector<std::jthread> threads;
     for (std::size_t t = 0; t < threadCount; ++t)
         threads.emplace_back(work);

@@ -139,13 +139,15 @@ public:
         // Once nothing lies beyond the frontier every open colour can be finished, each in its counted step.
         while (open != 0 && outside.Any() && count < cap) {
             // Finishing colours in one batch reaches the same closure as one at a time.
-            Bits<W> finished;
-            for (int k = 0; k < colorCount; ++k) {
-                if ((open >> k & 1) == 0 || (ColorMask(k) & outside).Any()) continue;
-                open &= ~(1 << k);
-                finished = finished | ColorMask(k);
-            }
-            if (finished.Any()) {
+            int done = 0;
+            for (int k = 0; k < colorCount; ++k)
+                done |= static_cast<int>(!(ColorMask(k) & outside).Any()) << k;
+            done &= open;
+            if (done != 0) {
+                open &= ~done;
+                Bits<W> finished;
+                for (int left = done; left != 0; left &= left - 1)
+                    finished = finished | ColorMask(std::countr_zero(static_cast<unsigned>(left)));
                 const Bits<W> absorbed = frontier & finished;
                 frontier = frontier.Without(finished) | (Around(absorbed) & outside);
                 outside = outside.Without(frontier);
@@ -174,29 +176,30 @@ private:
             set.ForEach([&](int c) { next = next | adjacency[static_cast<std::size_t>(c)]; });
             return next;
         }
-        // One table entry per byte of the set, so no bit is visited singly.
+        // One table entry per byte of the set, so no bit is visited singly; the loop has a fixed length so that
+        // it unrolls, and the two halves keep two chains of loads apart.
         Bits<W> even;
         Bits<W> odd;
-        int i = 0;
-        for (; i + 1 < bytes; i += 2) {
-            const std::uint64_t word = set.w[i / 8] >> (8 * (i % 8));
-            even = even | byteTable[static_cast<std::size_t>(i * 256) + (word & 0xFF)];
-            odd = odd | byteTable[static_cast<std::size_t>((i + 1) * 256) + (word >> 8 & 0xFF)];
+        for (int i = 0; i < W; ++i) {
+            const std::uint64_t word = set.w[i];
+            const Bits<W>* table = &byteTable[static_cast<std::size_t>(i) * 8 * 256];
+            for (int b = 0; b < 8; b += 2) {
+                even = even | table[b * 256 + (word >> (8 * b) & 0xFF)];
+                odd = odd | table[(b + 1) * 256 + (word >> (8 * b + 8) & 0xFF)];
+            }
         }
-        if (i < bytes)
-            even = even | byteTable[static_cast<std::size_t>(i * 256) + (set.w[i / 8] >> (8 * (i % 8)) & 0xFF)];
         return even | odd;
     }
 
+    // Every byte of every word has its table, the bytes past the last component holding nothing.
     void BuildByteTable() {
-        bytes = (static_cast<int>(adjacency.size()) + 7) / 8;
-        byteTable.assign(static_cast<std::size_t>(bytes * 256), Bits<W>{});
-        for (int i = 0; i < bytes; ++i) {
+        const int count = static_cast<int>(adjacency.size());
+        byteTable.assign(static_cast<std::size_t>(W) * 8 * 256, Bits<W>{});
+        for (int i = 0; i < W * 8; ++i) {
             for (unsigned byte = 1; byte < 256; ++byte) {
                 const int component = i * 8 + std::countr_zero(byte);
-                const Bits<W> single = component < static_cast<int>(adjacency.size())
-                                           ? adjacency[static_cast<std::size_t>(component)]
-                                           : Bits<W>{};
+                const Bits<W> single =
+                    component < count ? adjacency[static_cast<std::size_t>(component)] : Bits<W>{};
                 byteTable[static_cast<std::size_t>(i * 256) + byte] =
                     byteTable[static_cast<std::size_t>(i * 256) + (byte & (byte - 1))] | single;
             }
@@ -205,7 +208,6 @@ private:
 
     int colorCount;
     int fixedColor;  // the colour of cut-off oil, which the last step must match
-    int bytes = 0;   // bytes of a component set, each with its 256 entries in byteTable
     std::vector<Bits<W>> adjacency;
     std::vector<Bits<W>> byteTable;
     std::vector<int> cells;
@@ -419,7 +421,7 @@ private:
     std::uint16_t FreshOf(const Bits<W>& added) const {
         std::uint16_t fresh = 0;
         for (int c = 0; c < graph.ColorCount(); ++c) {
-            if ((added & graph.ColorMask(c)).Any()) fresh |= static_cast<std::uint16_t>(1 << c);
+            fresh |= static_cast<std::uint16_t>(static_cast<int>((added & graph.ColorMask(c)).Any()) << c);
         }
         return fresh;
     }
