@@ -29,7 +29,8 @@ ComponentGraph::ComponentGraph(const FloodBoard& board, FloodRule rule) : colorC
     Link(board);
 }
 
-// Numbers the components reachable from the source through oil, the start region first. Under the game rule
+// Numbers the components reachable from the source through oil, the start region first and the others in
+// breadth-first order, so that the sets the solver handles, which grow from the source, hold few words. Under the game rule
 // the source cell is a component of its own and its same-coloured neighbours start their own components.
 void ComponentGraph::Label(const FloodBoard& board, FloodRule rule) {
     const int cellCount = board.width * board.height;
@@ -60,9 +61,8 @@ void ComponentGraph::Label(const FloodBoard& board, FloodRule rule) {
         }
     };
     if (!board.IsOil(board.cells[static_cast<std::size_t>(source)])) return;
-    while (!pending.empty()) {
-        const int seed = pending.back();
-        pending.pop_back();
+    for (std::size_t next = 0; next < pending.size(); ++next) {
+        const int seed = pending[next];
         if (cellComponents[static_cast<std::size_t>(seed)] < 0) grow(seed);
     }
     for (int i = 0; i < cellCount; ++i) {

@@ -176,11 +176,18 @@ private:
             set.ForEach([&](int c) { next = next | adjacency[static_cast<std::size_t>(c)]; });
             return next;
         }
-        // One table entry per byte of the set, so no bit is visited singly; the loop has a fixed length so that
-        // it unrolls, and the two halves keep two chains of loads apart.
+        // One table entry per byte of the set, so no bit is visited singly; only the words from the first to
+        // the last that hold any, which components numbered from the source keep few. Within a word the loop
+        // has a fixed length so that it unrolls, and the two halves keep two chains of loads apart.
         Bits<W> even;
         Bits<W> odd;
-        for (int i = 0; i < W; ++i) {
+        int first = 0;
+        int last = W - 1;
+        while (first < last && set.w[first] == 0)
+            ++first;
+        while (last > first && set.w[last] == 0)
+            --last;
+        for (int i = first; i <= last; ++i) {
             const std::uint64_t word = set.w[i];
             const Bits<W>* table = &byteTable[static_cast<std::size_t>(i) * 8 * 256];
             for (int b = 0; b < 8; b += 2) {
