@@ -2,12 +2,15 @@
 // colours, under both start rules, and on the largest boards against figures known by construction.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <queue>
 #include <random>
 #include <string>
 #include <unordered_map>
 
+#include "KIV_ComponentGraph.h"
 #include "KIV_FloodBoard.h"
 #include "KIV_FloodSolver.h"
 
@@ -15,45 +18,42 @@ using namespace Tintwell;
 
 namespace {
 
-// The board rules at cell level, written independently of the solver: the region as a mask of at most 58
-// cells, the colour in the bits above.
-struct CellGame {
-    static constexpr int COLOR_SHIFT = 58;
-    static constexpr int MAX_CELLS = COLOR_SHIFT;
+// The board rules at cell level, written independently of the solver: the region as a set of at most N cells.
+template <std::size_t N>
+class CellGame {
+public:
+    using Cells = std::bitset<N>;
 
-    const FloodBoard& board;
+    explicit CellGame(const FloodBoard& board) : board(board) {
+        for (int i = 0; i < board.width * board.height; ++i) {
+            cellMask.set(static_cast<std::size_t>(i));
+            if (i % board.width == 0) leftColumn.set(static_cast<std::size_t>(i));
+            if (i % board.width == board.width - 1) rightColumn.set(static_cast<std::size_t>(i));
+            const int code = board.cells[static_cast<std::size_t>(i)];
+            if (board.IsOil(code)) colorCells[static_cast<std::size_t>(code)].set(static_cast<std::size_t>(i));
+        }
+    }
 
-    std::uint64_t Start(FloodRule rule) const {
-        const std::uint64_t source = std::uint64_t{1} << board.SourceIndex();
+    Cells Start(FloodRule rule) const {
+        Cells source;
+        source.set(static_cast<std::size_t>(board.SourceIndex()));
         if (rule == FloodRule::Game) return source;
         return Flood(source, board.cells[static_cast<std::size_t>(board.SourceIndex())]);
     }
 
-    std::uint64_t Flood(std::uint64_t region, int color) const {
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (int i = 0; i < board.width * board.height; ++i) {
-                if ((region >> i & 1) == 0) continue;
-                const int x = i % board.width;
-                const int y = i / board.width;
-                const int around[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-                for (const auto& p : around) {
-                    if (p[0] < 0 || p[1] < 0 || p[0] >= board.width || p[1] >= board.height) continue;
-                    const int n = p[1] * board.width + p[0];
-                    if ((region >> n & 1) == 0 && board.At(p[0], p[1]) == color) {
-                        region |= std::uint64_t{1} << n;
-                        grew = true;
-                    }
-                }
-            }
-        }
+    // The region after a step of `color`: it spreads over touching cells of that colour until none is left.
+    Cells Flood(Cells region, int color) const {
+        const Cells& cells = colorCells[static_cast<std::size_t>(color)];
+        for (Cells grown = region | (Around(region) & cells); grown != region;
+             grown = region | (Around(region) & cells))
+            region = grown;
         return region;
     }
 
-    bool Won(std::uint64_t region, int color) const {
+    bool Won(const Cells& region, int color) const {
         int mask = 0;
         for (int i = 0; i < board.width * board.height; ++i) {
-            const int code = (region >> i & 1) != 0 ? color : board.cells[static_cast<std::size_t>(i)];
+            const int code = region.test(static_cast<std::size_t>(i)) ? color : board.cells[static_cast<std::size_t>(i)];
             if (board.IsOil(code)) mask |= 1 << code;
         }
         return mask != 0 && (mask & (mask - 1)) == 0;
@@ -61,26 +61,45 @@ struct CellGame {
 
     // Breadth-first over (region, colour): the minimum number of steps, -1 when no order of steps wins.
     int Minimum(FloodRule rule) const {
-        auto key = [](std::uint64_t region, int color) {
-            return region | std::uint64_t(color) << COLOR_SHIFT;
-        };
-        std::unordered_map<std::uint64_t, int> seen;
-        std::queue<std::pair<std::uint64_t, int>> queue;
+        std::unordered_map<State, int, StateHash> seen;
+        std::queue<State> queue;
         queue.push({Start(rule), board.cells[static_cast<std::size_t>(board.SourceIndex())]});
-        seen[key(queue.front().first, queue.front().second)] = 0;
+        seen[queue.front()] = 0;
         while (!queue.empty()) {
-            const auto [region, color] = queue.front();
+            const State state = queue.front();
             queue.pop();
-            const int steps = seen[key(region, color)];
-            if (Won(region, color)) return steps;
+            const int steps = seen[state];
+            if (Won(state.region, state.color)) return steps;
             for (int c = 0; c < board.colorCount; ++c) {
-                const std::uint64_t next = Flood(region, c);
-                if (next == region || !seen.emplace(key(next, c), steps + 1).second) continue;
-                queue.push({next, c});
+                const State next{Flood(state.region, c), c};
+                if (next.region == state.region || !seen.emplace(next, steps + 1).second) continue;
+                queue.push(next);
             }
         }
         return -1;
     }
+
+private:
+    struct State {
+        Cells region;
+        int color;
+        bool operator==(const State&) const = default;
+    };
+    struct StateHash {
+        std::size_t operator()(const State& s) const { return std::hash<Cells>()(s.region) * 31 + s.color; }
+    };
+
+    // The cells left, right, above and below the set.
+    Cells Around(const Cells& set) const {
+        const auto w = static_cast<std::size_t>(board.width);
+        return ((set & ~leftColumn) >> 1 | (set & ~rightColumn) << 1 | set >> w | set << w) & cellMask;
+    }
+
+    const FloodBoard& board;
+    Cells cellMask;
+    Cells leftColumn;
+    Cells rightColumn;
+    std::array<Cells, FloodBoard::MAX_COLORS> colorCells{};
 };
 
 // Replays steps on the cells of a board of any size: answers the step count at which the board is first won,
@@ -173,7 +192,7 @@ TEST_P(SolverAgainstExhaustiveSearch, MinimumAndSolutionMatchOnRandomBoards) {
     int unsolvable = 0;
     for (int n = 0; n < 250; ++n) {
         const FloodBoard board = RandomBoard(random, n % 2 == 1);
-        const CellGame game{board};
+        const CellGame<64> game(board);
         const int minimum = game.Minimum(rule);
         const SolveResult result = FloodSolver::Solve(board, rule, SolveLimits{});
         SCOPED_TRACE("board " + std::to_string(n));
@@ -194,6 +213,39 @@ TEST_P(SolverAgainstExhaustiveSearch, MinimumAndSolutionMatchOnRandomBoards) {
         }
     }
     EXPECT_GT(unsolvable, 0);  // the gaps cut oil off often enough to cover that case
+}
+
+// Boards of more than 64 components, so that the wider bit sets meet the exhaustive search too; three or four
+// colours keep that search small.
+TEST_P(SolverAgainstExhaustiveSearch, MinimumMatchesOnBoardsOfSeveralWords) {
+    const FloodRule rule = GetParam();
+    std::mt19937 random(rule == FloodRule::Game ? 41u : 43u);
+    int wide = 0;
+    for (int n = 0; n < 20; ++n) {
+        FloodBoard board;
+        board.colorCount = 3 + n % 2;
+        const int side = board.colorCount == 3 ? 12 : 10;  // four colours make more components on fewer cells
+        board.width = side + static_cast<int>(random() % 5);
+        board.height = side + static_cast<int>(random() % 3);
+        for (int i = 0; i < board.width * board.height; ++i) {
+            const bool gap = n % 4 >= 2 && random() % 100 < 5;
+            board.cells.push_back(gap ? FloodBoard::CELL_HOLE
+                                      : static_cast<int>(random() % static_cast<unsigned>(board.colorCount)));
+        }
+        board.sourceX = static_cast<int>(random() % static_cast<unsigned>(board.width));
+        board.sourceY = static_cast<int>(random() % static_cast<unsigned>(board.height));
+        board.Set(board.sourceX, board.sourceY, 0);
+        SCOPED_TRACE("board " + std::to_string(n));
+        wide += ComponentGraph(board, rule).Words() > 1;
+        const int minimum = CellGame<256>(board).Minimum(rule);
+        const SolveResult result = FloodSolver::Solve(board, rule, SolveLimits{});
+        ASSERT_EQ(result.solvable, minimum >= 0);
+        if (minimum < 0) continue;
+        ASSERT_TRUE(result.optimal);
+        EXPECT_EQ(result.upper, minimum);
+        EXPECT_EQ(Replay(board, rule, result.solution), minimum);
+    }
+    EXPECT_GE(wide, 12);  // most boards need more than one word
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRules, SolverAgainstExhaustiveSearch,
