@@ -30,7 +30,8 @@ public:
             if (i % board.width == 0) leftColumn.set(static_cast<std::size_t>(i));
             if (i % board.width == board.width - 1) rightColumn.set(static_cast<std::size_t>(i));
             const int code = board.cells[static_cast<std::size_t>(i)];
-            if (board.IsOil(code)) colorCells[static_cast<std::size_t>(code)].set(static_cast<std::size_t>(i));
+            if (board.IsOil(code))
+                colorCells[static_cast<std::size_t>(code)].set(static_cast<std::size_t>(i));
         }
     }
 
@@ -53,7 +54,8 @@ public:
     bool Won(const Cells& region, int color) const {
         int mask = 0;
         for (int i = 0; i < board.width * board.height; ++i) {
-            const int code = region.test(static_cast<std::size_t>(i)) ? color : board.cells[static_cast<std::size_t>(i)];
+            const int code =
+                region.test(static_cast<std::size_t>(i)) ? color : board.cells[static_cast<std::size_t>(i)];
             if (board.IsOil(code)) mask |= 1 << code;
         }
         return mask != 0 && (mask & (mask - 1)) == 0;
@@ -133,7 +135,8 @@ int Replay(const FloodBoard& board, FloodRule rule, const std::vector<int>& step
     auto won = [&](int color) {
         int mask = 0;
         for (int i = 0; i < cellCount; ++i) {
-            const int code = region[static_cast<std::size_t>(i)] != 0 ? color : board.cells[static_cast<std::size_t>(i)];
+            const int code =
+                region[static_cast<std::size_t>(i)] != 0 ? color : board.cells[static_cast<std::size_t>(i)];
             if (board.IsOil(code)) mask |= 1 << code;
         }
         return mask != 0 && (mask & (mask - 1)) == 0;
@@ -268,8 +271,8 @@ FloodBoard Pattern(int width, int height, int colors, int (*color)(int x, int y)
 
 // Boards of the largest sizes whose minimum follows from their make: on diagonal bands every cell is a
 // component of its own (4096 of them, the widest bit sets) and each step can only take the next diagonal;
-// on stripes each step takes the next stripe, and under the game rule the source's own stripe, whose colour no
-// other stripe has, costs one more.
+// on stripes each step takes the next stripe, and under the game rule the source's own stripe, whose colour
+// no other stripe has, costs one more.
 TEST(FloodSolver, LargestBoardsReachTheirKnownMinimum) {
     const struct {
         const char* name;
@@ -279,7 +282,8 @@ TEST(FloodSolver, LargestBoardsReachTheirKnownMinimum) {
     } cases[] = {
         {"64x64 diagonals, 16 colours", Pattern(64, 64, 16, [](int x, int y) { return x + y; }), 126, 126},
         {"64x64 checkerboard", Pattern(64, 64, 2, [](int x, int y) { return x + y; }), 126, 126},
-        {"64x64 stripes", Pattern(64, 64, 7, [](int x, int) { return x == 0 ? 0 : 1 + (x - 1) % 6; }), 64, 63},
+        {"64x64 stripes", Pattern(64, 64, 7, [](int x, int) { return x == 0 ? 0 : 1 + (x - 1) % 6; }), 64,
+         63},
         {"64x1 row", Pattern(64, 1, 16, [](int x, int) { return x; }), 63, 63},
         {"1x64 column", Pattern(1, 64, 5, [](int, int y) { return y; }), 63, 63},
         {"40x64 diagonals, 9 colours", Pattern(40, 64, 9, [](int x, int y) { return x + y; }), 102, 102},
@@ -362,7 +366,13 @@ TEST(FloodBoard, ParsesDatasetLinesSquareOrOfAGivenWidth) {
     const struct {
         std::string line;
         int width;
-    } bad[] = {{"", 0}, {"123", 0}, {"1203", 0}, {"12a4", 0}, {"12345", 2}, {"", 3}, {std::string(65 * 65, '1'), 0},
+    } bad[] = {{"", 0},
+               {"123", 0},
+               {"1203", 0},
+               {"12a4", 0},
+               {"12345", 2},
+               {"", 3},
+               {std::string(65 * 65, '1'), 0},
                {std::string(65 * 2, '1'), 2}};
     for (const auto& b : bad) {
         error.clear();

@@ -105,7 +105,8 @@ TEST_F(SolveCommand, MalformedFileStopsTheRunBeforeAnyBoardIsSolved) {
 
 TEST_F(SolveCommand, JobsLeaveTheOutputAsOneThreadGivesIt) {
     const std::string boards = (directory / "boards").string();
-    const ToolRun made = Tool({"generate", "--size", "7x9", "--colors", "6", "--count", "12", "--seed", "4", boards});
+    const ToolRun made =
+        Tool({"generate", "--size", "7x9", "--colors", "6", "--count", "12", "--seed", "4", boards});
     ASSERT_EQ(made.status, 0) << made.err;
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(boards))

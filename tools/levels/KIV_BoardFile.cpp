@@ -141,7 +141,7 @@ std::optional<ListedBoard> ParsePublished(LineReader& lines, const std::string& 
 
 // The one-line boards; empty after a malformed line, as the file holds at least one.
 std::vector<ListedBoard> ParseLines(LineReader& lines, const std::string& name, int width,
-                                   std::string* error) {
+                                    std::string* error) {
     std::vector<ListedBoard> boards;
     std::string line;
     while (lines.Next(&line)) {
@@ -151,15 +151,16 @@ std::vector<ListedBoard> ParseLines(LineReader& lines, const std::string& name, 
             *error = lines.Where(fault);
             return {};
         }
-        boards.push_back({name + ":" + std::to_string(lines.Number()), std::move(*board), 0,
-                          BoardSpelling::Digits});
+        boards.push_back(
+            {name + ":" + std::to_string(lines.Number()), std::move(*board), 0, BoardSpelling::Digits});
     }
     return boards;
 }
 
 }  // namespace
 
-std::optional<std::vector<ListedBoard>> BoardFile::Read(const std::string& path, int width, std::string* error) {
+std::optional<std::vector<ListedBoard>> BoardFile::Read(const std::string& path, int width,
+                                                        std::string* error) {
     std::ifstream in(path);
     if (!in) {
         *error = path + ": cannot open";

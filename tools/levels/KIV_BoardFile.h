@@ -30,7 +30,8 @@ class BoardFile {
 public:
     // The boards of one file; `width` is the row length of one-line boards, 0 for square ones. On a file that
     // cannot be read whole answers nothing and sets `error` to "name:line: what is wrong".
-    static std::optional<std::vector<ListedBoard>> Read(const std::string& path, int width, std::string* error);
+    static std::optional<std::vector<ListedBoard>> Read(const std::string& path, int width,
+                                                        std::string* error);
     static std::optional<std::vector<ListedBoard>> Parse(std::istream& in, const std::string& name, int width,
                                                          std::string* error);
 

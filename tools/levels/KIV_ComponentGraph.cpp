@@ -30,8 +30,9 @@ ComponentGraph::ComponentGraph(const FloodBoard& board, FloodRule rule) : colorC
 }
 
 // Numbers the components reachable from the source through oil, the start region first and the others in
-// breadth-first order, so that the sets the solver handles, which grow from the source, hold few words. Under the game rule
-// the source cell is a component of its own and its same-coloured neighbours start their own components.
+// breadth-first order, so that the sets the solver handles, which grow from the source, hold few words. Under
+// the game rule the source cell is a component of its own and its same-coloured neighbours start their own
+// components.
 void ComponentGraph::Label(const FloodBoard& board, FloodRule rule) {
     const int cellCount = board.width * board.height;
     cellComponents.assign(static_cast<std::size_t>(cellCount), -1);

@@ -30,9 +30,9 @@ std::optional<FloodBoard> FloodBoard::ParseLine(std::string_view line, int width
     const int side = width > 0 ? width : SquareSide(size);
     const int height = side > 0 ? size / side : 0;
     if (size == 0 || side == 0 || side * height != size || side > MAX_SIDE || height > MAX_SIDE) {
-        const std::string shape = width > 0 ? "1 ... " + std::to_string(MAX_SIDE) + " rows of " +
-                                                  std::to_string(width) + " cells"
-                                            : "a square of side 1 ... " + std::to_string(MAX_SIDE);
+        const std::string shape =
+            width > 0 ? "1 ... " + std::to_string(MAX_SIDE) + " rows of " + std::to_string(width) + " cells"
+                      : "a square of side 1 ... " + std::to_string(MAX_SIDE);
         *error = "board line of " + std::to_string(size) + " characters is not " + shape;
         return std::nullopt;
     }

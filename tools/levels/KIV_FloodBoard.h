@@ -17,7 +17,7 @@ enum class FloodRule {
 
 struct FloodBoard {
     static constexpr int MAX_COLORS = 16;
-    static constexpr int MAX_SIDE = 64;  // the solver holds at most 64 x 64 components
+    static constexpr int MAX_SIDE = 64;         // the solver holds at most 64 x 64 components
     static constexpr int MAX_DIGIT_COLORS = 9;  // the one-line form writes each colour as one digit
     // Gaps lie above every colour; pack files code them their own way (see PackIO).
     static constexpr int CELL_EMPTY = MAX_COLORS;     // part of the board, holds no oil, never absorbed

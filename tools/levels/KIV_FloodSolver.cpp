@@ -100,7 +100,8 @@ public:
 
     // The memory the graph holds for the search.
     std::size_t Bytes() const {
-        return (adjacency.capacity() + byteTable.capacity()) * sizeof(Bits<W>) + cells.capacity() * sizeof(int);
+        return (adjacency.capacity() + byteTable.capacity()) * sizeof(Bits<W>) +
+               cells.capacity() * sizeof(int);
     }
 
     // The components next to a region and outside it.
@@ -421,8 +422,8 @@ private:
             Refile(found, entry.node, entry.move, entry.fresh, g);
             return NONE;
         }
-        return Insert(Node{region, entry.node, static_cast<std::uint16_t>(g), static_cast<std::uint16_t>(f - g),
-                           entry.fresh, entry.move, false});
+        return Insert(Node{region, entry.node, static_cast<std::uint16_t>(g),
+                           static_cast<std::uint16_t>(f - g), entry.fresh, entry.move, false});
     }
 
     std::uint16_t FreshOf(const Bits<W>& added) const {
@@ -460,8 +461,8 @@ private:
     static constexpr int CHUNK_SHIFT = std::countr_zero(CHUNK_NODES);
 
     std::size_t Held() const {
-        return graph.Bytes() + chunks.size() * CHUNK_NODES * sizeof(Node) + slots.size() * sizeof(std::uint64_t) +
-               buckets.capacity() * sizeof(buckets[0]) + bucketBytes;
+        return graph.Bytes() + chunks.size() * CHUNK_NODES * sizeof(Node) +
+               slots.size() * sizeof(std::uint64_t) + buckets.capacity() * sizeof(buckets[0]) + bucketBytes;
     }
 
     bool Fits(std::size_t more) const { return Held() + more <= limits.memoryBytes; }

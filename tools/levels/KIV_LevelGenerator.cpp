@@ -82,7 +82,8 @@ FloodBoard LevelGenerator::Tutorial() {
     return board;
 }
 
-std::vector<FloodBoard> LevelGenerator::Plain(int rows, int columns, int colors, int count, std::uint64_t seed) {
+std::vector<FloodBoard> LevelGenerator::Plain(int rows, int columns, int colors, int count,
+                                              std::uint64_t seed) {
     std::mt19937_64 random(seed);
     std::vector<FloodBoard> boards(static_cast<std::size_t>(count));
     for (FloodBoard& board : boards) {

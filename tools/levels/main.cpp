@@ -30,8 +30,10 @@ constexpr const char* USAGE =
     "       tintwell-levels generate --size ROWSxCOLUMNS --colors C --count N [--seed S] DIRECTORY\n"
     "       tintwell-levels make-packs DIRECTORY\n"
     "       tintwell-levels check [--seconds S] [--memory-mb M] PACK...\n"
-    "FILE is a pack file (*.dat), a text file of boards, one per line (digits 1 ... 9, start top-left; square,\n"
-    "or rows of W cells), or a board in the three-line form \"rows columns colours\", cells, known optimum.\n";
+    "FILE is a pack file (*.dat), a text file of boards, one per line (digits 1 ... 9, start top-left; "
+    "square,\n"
+    "or rows of W cells), or a board in the three-line form \"rows columns colours\", cells, known "
+    "optimum.\n";
 
 constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
 
@@ -54,7 +56,8 @@ template <typename T>
 std::optional<T> NumberIn(std::string_view text, T lo, T hi) {
     T value{};
     const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (code != std::errc{} || end != text.data() + text.size() || value < lo || value > hi) return std::nullopt;
+    if (code != std::errc{} || end != text.data() + text.size() || value < lo || value > hi)
+        return std::nullopt;
     return value;
 }
 
@@ -93,7 +96,9 @@ bool ParseValue(const std::string& arg, std::string_view value, Options* options
                   : arg == "--colors" ? &options->colors
                   : arg == "--count"  ? &options->count
                                       : nullptr;
-    const int hi = arg == "--width" ? FloodBoard::MAX_SIDE : arg == "--colors" ? FloodBoard::MAX_COLORS : MANY;
+    const int hi = arg == "--width"    ? FloodBoard::MAX_SIDE
+                   : arg == "--colors" ? FloodBoard::MAX_COLORS
+                                       : MANY;
     if (target == nullptr || !(number = NumberIn(value, 1, hi))) return false;
     *target = *number;
     return true;
@@ -129,7 +134,8 @@ bool ReadBoards(const std::string& path, int width, std::vector<ListedBoard>* bo
             return false;
         }
         for (std::size_t i = 0; i < levels->size(); ++i)
-            boards->push_back({path + ":" + std::to_string(i), (*levels)[i].board, 0, BoardSpelling::Letters});
+            boards->push_back(
+                {path + ":" + std::to_string(i), (*levels)[i].board, 0, BoardSpelling::Letters});
         return true;
     }
     auto read = BoardFile::Read(path, width, &error);
@@ -198,15 +204,17 @@ void Report(const ListedBoard& listed, const BoardOutcome& outcome, bool quiet, 
     if (result.optimal) totals->optimal += result.upper;
     if (verdict == Verdict::Disagrees) {
         ++totals->disagreements;
-        std::fprintf(stderr,
-                     "%s: the solver's %s disagrees with the known optimum %d: either the solver is at fault or "
-                     "the published figure is wrong, which this run cannot decide\n",
-                     listed.name.c_str(), result.solvable ? StepsText(result).c_str() : "unsolvable",
-                     listed.knownOptimum);
+        std::fprintf(
+            stderr,
+            "%s: the solver's %s disagrees with the known optimum %d: either the solver is at fault or "
+            "the published figure is wrong, which this run cannot decide\n",
+            listed.name.c_str(), result.solvable ? StepsText(result).c_str() : "unsolvable",
+            listed.knownOptimum);
     }
     if (quiet) return;
     if (!result.solvable) {
-        std::printf("%s unsolvable%s\n", listed.name.c_str(), VerdictText(verdict, listed.knownOptimum).c_str());
+        std::printf("%s unsolvable%s\n", listed.name.c_str(),
+                    VerdictText(verdict, listed.knownOptimum).c_str());
         return;
     }
     std::printf("%s steps %s greedy %d time %.2f ms nodes %zu%s solution %s\n", listed.name.c_str(),
@@ -233,10 +241,13 @@ int Solve(const Options& options) {
                          Report(boards[i], outcome, options.quiet, &totals);
                          if (!options.quiet) std::fflush(stdout);
                      });
-    const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf(
-        "solved %zu boards under the %s rule: optimal total %ld, greedy total %ld, %d unproven, %d unsolvable, "
-        "%d of %d known optima disagree; time %.1f ms (wall %.1f ms), worst %.2f ms (%s), %zu nodes expanded\n",
+        "solved %zu boards under the %s rule: optimal total %ld, greedy total %ld, %d unproven, %d "
+        "unsolvable, "
+        "%d of %d known optima disagree; time %.1f ms (wall %.1f ms), worst %.2f ms (%s), %zu nodes "
+        "expanded\n",
         boards.size(), options.rule == FloodRule::Game ? "game" : "dataset", totals.optimal, totals.greedy,
         totals.unproven, totals.unsolvable, totals.disagreements, totals.known, totals.milliseconds, wall,
         totals.worstMilliseconds, totals.worstName.c_str(), totals.nodes);
