@@ -2,6 +2,7 @@
 // as one thread gives it, and a malformed file stopping the run before anything is solved.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ struct ToolRun {
     int status = -1;
     std::string out;
     std::string err;
+    long peakKilobytes = 0;  // the largest resident size the tool reached
 };
 
 class SolveCommand : public testing::Test {
@@ -61,8 +63,10 @@ protected:
         posix_spawn_file_actions_destroy(&files);
         ToolRun run;
         int status = 0;
-        if (spawned != 0 || waitpid(pid, &status, 0) != pid) return run;
+        rusage usage{};
+        if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return run;
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.peakKilobytes = usage.ru_maxrss;
         run.out = Slurp("stdout");
         run.err = Slurp("stderr");
         return run;
@@ -123,6 +127,25 @@ TEST_F(SolveCommand, JobsLeaveTheOutputAsOneThreadGivesIt) {
     const std::regex times(R"( time [0-9.]+ ms| \(wall [0-9.]+ ms\), worst [0-9.]+ ms \(.*\))");
     EXPECT_EQ(std::regex_replace(four.out, times, ""), std::regex_replace(one.out, times, ""));
     EXPECT_NE(one.out.find(files.back() + " steps "), std::string::npos) << one.out;
+}
+
+// The limit counts everything the search holds, so the tool's resident size stays within it and what the
+// program needs anyway. Sanitizers keep freed memory and shadow bytes of their own, so only a plain build
+// can tell.
+TEST_F(SolveCommand, MemoryLimitHoldsTheResidentSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "resident size under the address sanitizer is not the tool's own";
+#endif
+    const std::string boards = (directory / "boards").string();
+    ASSERT_EQ(Tool({"generate", "--size", "22x22", "--colors", "6", "--count", "9", "--seed", "2206", boards})
+                  .status,
+              0);
+    const std::string hard = boards + "/board-0009.txt";  // far more than the limit before it is proven
+    const ToolRun empty = Tool({"solve", Write("row.txt", std::string(ROW) + "0\n")});
+    const ToolRun limited = Tool({"solve", "--dataset-rule", "--memory-mb", "48", "--seconds", "60", hard});
+    EXPECT_EQ(limited.status, 2) << limited.out;
+    EXPECT_NE(limited.out.find("(limit hit)"), std::string::npos) << limited.out;
+    EXPECT_LE(limited.peakKilobytes, 48 * 1024 + empty.peakKilobytes);
 }
 
 }  // namespace

@@ -73,6 +73,11 @@ void ComponentGraph::Label(const FloodBoard& board, FloodRule rule) {
     }
 }
 
+std::size_t ComponentGraph::Bytes() const {
+    return (cellComponents.capacity() + colors.capacity() + cellCounts.capacity()) * sizeof(int) +
+           (adjacency.capacity() + colorMasks.capacity()) * sizeof(std::uint64_t);
+}
+
 void ComponentGraph::Link(const FloodBoard& board) {
     adjacency.assign(Offset(count), 0);
     colorMasks.assign(Offset(colorCount), 0);

@@ -32,6 +32,9 @@ public:
     // The component of a board cell, -1 for a cell that is not oil reachable from the source.
     int ComponentOfCell(int index) const { return cellComponents[static_cast<std::size_t>(index)]; }
 
+    // The memory the graph holds.
+    std::size_t Bytes() const;
+
     // Colours of the oil that the source region can never reach (cut off by holes or empty cells).
     int UnreachableColorMask() const { return unreachableColors; }
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
-#include <utility>
 
 #include "KIV_ComponentGraph.h"
 
@@ -78,7 +77,9 @@ template <int W>
 class Graph {
 public:
     explicit Graph(const ComponentGraph& source)
-        : colorCount(source.ColorCount()), fixedColor(FixedColorOf(source.UnreachableColorMask())) {
+        : colorCount(source.ColorCount()),
+          fixedColor(FixedColorOf(source.UnreachableColorMask())),
+          sourceBytes(source.Bytes()) {
         for (int c = 0; c < source.Count(); ++c) {
             adjacency.push_back(Bits<W>::Load(source.Adjacency(c)));
             cells.push_back(source.CellCount(c));
@@ -216,6 +217,7 @@ private:
 
     int colorCount;
     int fixedColor;  // the colour of cut-off oil, which the last step must match
+    std::size_t sourceBytes;
     std::vector<Bits<W>> adjacency;
     std::vector<Bits<W>> byteTable;
     std::vector<int> cells;
