@@ -30,10 +30,9 @@ constexpr const char* USAGE =
     "       tintwell-levels generate --size ROWSxCOLUMNS --colors C --count N [--seed S] DIRECTORY\n"
     "       tintwell-levels make-packs DIRECTORY\n"
     "       tintwell-levels check [--seconds S] [--memory-mb M] PACK...\n"
-    "FILE is a pack file (*.dat), a text file of boards, one per line (digits 1 ... 9, start top-left; "
-    "square,\n"
-    "or rows of W cells), or a board in the three-line form \"rows columns colours\", cells, known "
-    "optimum.\n";
+    "FILE is a pack file (*.dat); a text file of boards, one per line (digits 1 ... 9, start top-left,\n"
+    "square or rows of W cells); or one board in the three-line form: \"rows columns colours\", the cells,\n"
+    "the known optimum (0 for none).\n";
 
 constexpr std::size_t MEGABYTE = std::size_t{1} << 20;
 
@@ -73,10 +72,22 @@ bool ParseSize(std::string_view text, Options* options) {
     return true;
 }
 
-// Takes the value of an option that has one; false when it is missing or out of range.
+// The options that take a whole number from 1 to a largest one.
+struct WholeOption {
+    const char* name;
+    int Options::*field;
+    int largest;
+};
+constexpr int MANY = 1 << 20;
+constexpr WholeOption WHOLE_OPTIONS[] = {
+    {"--jobs", &Options::jobs, MANY},
+    {"--width", &Options::width, FloodBoard::MAX_SIDE},
+    {"--colors", &Options::colors, FloodBoard::MAX_COLORS},
+    {"--count", &Options::count, MANY},
+};
+
+// Takes the value of an option that has one; false for an unknown option or a value out of range.
 bool ParseValue(const std::string& arg, std::string_view value, Options* options) {
-    constexpr int MANY = 1 << 20;
-    std::optional<int> number;
     if (arg == "--seconds") {
         options->limits.seconds = std::atof(value.data());
         return true;
@@ -91,17 +102,13 @@ bool ParseValue(const std::string& arg, std::string_view value, Options* options
         if (seed) options->seed = *seed;
         return seed.has_value();
     }
-    int* target = arg == "--jobs"     ? &options->jobs
-                  : arg == "--width"  ? &options->width
-                  : arg == "--colors" ? &options->colors
-                  : arg == "--count"  ? &options->count
-                                      : nullptr;
-    const int hi = arg == "--width"    ? FloodBoard::MAX_SIDE
-                   : arg == "--colors" ? FloodBoard::MAX_COLORS
-                                       : MANY;
-    if (target == nullptr || !(number = NumberIn(value, 1, hi))) return false;
-    *target = *number;
-    return true;
+    for (const WholeOption& option : WHOLE_OPTIONS) {
+        if (arg != option.name) continue;
+        const auto number = NumberIn(value, 1, option.largest);
+        if (number) options->*option.field = *number;
+        return number.has_value();
+    }
+    return false;
 }
 
 // Parses the options after the command; false on an unknown, incomplete or out-of-range option.
