@@ -92,7 +92,7 @@ TEST(BoardFile, MalformedFilesNameTheLineAndGiveNoBoard) {
     }
 }
 
-TEST(BoardFile, SpellsSolutionsAsTheInputWritesColours) {
+TEST(BoardFile, SpellsSolutionsAsTheInputWritesColors) {
     const std::vector<int> steps{0, 2, 11};
     EXPECT_EQ(BoardFile::Spell(steps, BoardSpelling::Letters), "ACL");
     EXPECT_EQ(BoardFile::Spell({0, 2, 8}, BoardSpelling::Digits), "139");

@@ -300,13 +300,13 @@ TEST(FloodSolver, LargestBoardsReachTheirKnownMinimum) {
     }
 }
 
-TEST(FloodSolver, SameColouredNeighbourOfTheSourceCostsAStepOnlyUnderTheGameRule) {
+TEST(FloodSolver, SameColoredNeighbourOfTheSourceCostsAStepOnlyUnderTheGameRule) {
     const FloodBoard board = Row({0, 0, 1});
     EXPECT_EQ(FloodSolver::Solve(board, FloodRule::Game, {}).solution, (std::vector<int>{0, 1}));
     EXPECT_EQ(FloodSolver::Solve(board, FloodRule::Dataset, {}).solution, (std::vector<int>{1}));
 }
 
-TEST(FloodSolver, OilCutOffByGapsDecidesTheLastColour) {
+TEST(FloodSolver, OilCutOffByGapsDecidesTheLastColor) {
     const struct {
         std::vector<int> cells;
         int steps;  // -1: no order of steps wins
