@@ -9,8 +9,6 @@ namespace Tintwell {
 
 namespace {
 
-constexpr int NO_NUMBER = -1;
-
 bool IsBlankOrComment(const std::string& line) {
     const std::size_t first = line.find_first_not_of(" \t\r");
     return first == std::string::npos || line[first] == '#';
@@ -58,7 +56,7 @@ std::vector<int> Numbers(const std::string& line, std::string* bad) {
     std::vector<int> numbers;
     std::istringstream tokens(line);
     for (std::string token; tokens >> token;) {
-        int value = NO_NUMBER;
+        int value = 0;
         const auto [end, code] = std::from_chars(token.data(), token.data() + token.size(), value);
         if (code != std::errc{} || end != token.data() + token.size() || value < 0) {
             *bad = token;
@@ -77,7 +75,7 @@ bool InRange(const char* what, int value, int lo, int hi, std::string* error) {
     return false;
 }
 
-// The numbers of the next data line, exactly `count` of them unless `count` is 0; sets `error` otherwise.
+// The numbers of the next data line, exactly `count` of them; sets `error` otherwise.
 std::optional<std::vector<int>> NumberLine(LineReader& lines, const char* what, std::size_t count,
                                            std::string* error) {
     std::string line;
