@@ -20,39 +20,40 @@ void SetBit(std::uint64_t* bits, int i) {
 
 }  // namespace
 
-ComponentGraph::ComponentGraph(const FloodBoard& board, FloodRule rule) : colorCount_(board.colorCount) {
+ComponentGraph::ComponentGraph(const FloodBoard& board, FloodRule rule) : colorCount(board.colorCount) {
     Label(board, rule);
-    // The widths the solver is built for: every word count up to four, then a few steps up to 16.
-    for (int width : {1, 2, 3, 4, 6, 8, 12, 16}) {
-        words_ = width;
-        if (words_ * 64 >= count_) break;
+    for (int width : WIDTHS) {
+        words = width;
+        if (words * 64 >= count) break;
     }
     Link(board);
 }
 
-// Numbers the components reachable from the source through oil, the start region first. Under the game rule
-// the source cell is a component of its own and its same-coloured neighbours start their own components.
+// Numbers the components reachable from the source through oil, the start region first and the others in
+// breadth-first order, so that the sets the solver handles, which grow from the source, hold few words. Under
+// the game rule the source cell is a component of its own and its same-coloured neighbours start their own
+// components.
 void ComponentGraph::Label(const FloodBoard& board, FloodRule rule) {
     const int cellCount = board.width * board.height;
-    cellComponents_.assign(static_cast<std::size_t>(cellCount), -1);
+    cellComponents.assign(static_cast<std::size_t>(cellCount), -1);
     const int source = board.SourceIndex();
     std::vector<int> queue;
     std::vector<int> pending{source};
     auto grow = [&](int seed) {
-        const int component = count_++;
+        const int component = count++;
         const int color = board.cells[static_cast<std::size_t>(seed)];
-        colors_.push_back(color);
-        cellCounts_.push_back(0);
-        cellComponents_[static_cast<std::size_t>(seed)] = component;
+        colors.push_back(color);
+        cellCounts.push_back(0);
+        cellComponents[static_cast<std::size_t>(seed)] = component;
         queue.assign(1, seed);
         const bool alone = rule == FloodRule::Game && seed == source;
         for (std::size_t head = 0; head < queue.size(); ++head) {
-            ++cellCounts_.back();
+            ++cellCounts.back();
             for (int n : Neighbours(board, queue[head])) {
                 if (n < 0 || !board.IsOil(board.cells[static_cast<std::size_t>(n)])) continue;
-                if (cellComponents_[static_cast<std::size_t>(n)] >= 0) continue;
+                if (cellComponents[static_cast<std::size_t>(n)] >= 0) continue;
                 if (board.cells[static_cast<std::size_t>(n)] == color && !alone) {
-                    cellComponents_[static_cast<std::size_t>(n)] = component;
+                    cellComponents[static_cast<std::size_t>(n)] = component;
                     queue.push_back(n);
                 } else {
                     pending.push_back(n);
@@ -61,30 +62,34 @@ void ComponentGraph::Label(const FloodBoard& board, FloodRule rule) {
         }
     };
     if (!board.IsOil(board.cells[static_cast<std::size_t>(source)])) return;
-    while (!pending.empty()) {
-        const int seed = pending.back();
-        pending.pop_back();
-        if (cellComponents_[static_cast<std::size_t>(seed)] < 0) grow(seed);
+    for (std::size_t next = 0; next < pending.size(); ++next) {
+        const int seed = pending[next];
+        if (cellComponents[static_cast<std::size_t>(seed)] < 0) grow(seed);
     }
     for (int i = 0; i < cellCount; ++i) {
         const int code = board.cells[static_cast<std::size_t>(i)];
-        if (board.IsOil(code) && cellComponents_[static_cast<std::size_t>(i)] < 0)
-            unreachableColors_ |= 1 << code;
+        if (board.IsOil(code) && cellComponents[static_cast<std::size_t>(i)] < 0)
+            unreachableColors |= 1 << code;
     }
 }
 
+std::size_t ComponentGraph::Bytes() const {
+    return (cellComponents.capacity() + colors.capacity() + cellCounts.capacity()) * sizeof(int) +
+           (adjacency.capacity() + colorMasks.capacity()) * sizeof(std::uint64_t);
+}
+
 void ComponentGraph::Link(const FloodBoard& board) {
-    adjacency_.assign(Offset(count_), 0);
-    colorMasks_.assign(Offset(colorCount_), 0);
-    for (int c = 0; c < count_; ++c)
-        SetBit(&colorMasks_[Offset(colors_[static_cast<std::size_t>(c)])], c);
+    adjacency.assign(Offset(count), 0);
+    colorMasks.assign(Offset(colorCount), 0);
+    for (int c = 0; c < count; ++c)
+        SetBit(&colorMasks[Offset(colors[static_cast<std::size_t>(c)])], c);
     const int cellCount = board.width * board.height;
     for (int i = 0; i < cellCount; ++i) {
-        const int a = cellComponents_[static_cast<std::size_t>(i)];
+        const int a = cellComponents[static_cast<std::size_t>(i)];
         if (a < 0) continue;
         for (int n : Neighbours(board, i)) {
-            const int b = n < 0 ? -1 : cellComponents_[static_cast<std::size_t>(n)];
-            if (b >= 0 && b != a) SetBit(&adjacency_[Offset(a)], b);
+            const int b = n < 0 ? -1 : cellComponents[static_cast<std::size_t>(n)];
+            if (b >= 0 && b != a) SetBit(&adjacency[Offset(a)], b);
         }
     }
 }

@@ -5,6 +5,16 @@
 
 namespace Tintwell {
 
+namespace {
+
+// The side of a square of `size` cells, 0 when there is none.
+int SquareSide(int size) {
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(size))));
+    return side * side == size ? side : 0;
+}
+
+}  // namespace
+
 bool FloodBoard::IsWon() const {
     int mask = 0;
     for (int code : cells) {
@@ -13,24 +23,27 @@ bool FloodBoard::IsWon() const {
     return mask != 0 && (mask & (mask - 1)) == 0;
 }
 
-std::optional<FloodBoard> FloodBoard::ParseLine(std::string_view line, std::string* error) {
+std::optional<FloodBoard> FloodBoard::ParseLine(std::string_view line, int width, std::string* error) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
         line.remove_suffix(1);
     const int size = static_cast<int>(line.size());
-    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(size))));
-    if (size == 0 || side * side != size || side > MAX_SIDE) {
-        *error = "board line of " + std::to_string(size) + " characters is not a square of side 1 ... " +
-                 std::to_string(MAX_SIDE);
+    const int side = width > 0 ? width : SquareSide(size);
+    const int height = side > 0 ? size / side : 0;
+    if (size == 0 || side == 0 || side * height != size || side > MAX_SIDE || height > MAX_SIDE) {
+        const std::string shape =
+            width > 0 ? "1 ... " + std::to_string(MAX_SIDE) + " rows of " + std::to_string(width) + " cells"
+                      : "a square of side 1 ... " + std::to_string(MAX_SIDE);
+        *error = "board line of " + std::to_string(size) + " characters is not " + shape;
         return std::nullopt;
     }
     FloodBoard board;
     board.width = side;
-    board.height = side;
+    board.height = height;
     board.cells.reserve(line.size());
     for (char c : line) {
-        if (c < '1' || c > '0' + MAX_COLORS) {
-            *error =
-                std::string("cell '") + c + "' is not a colour digit 1 ... " + std::to_string(MAX_COLORS);
+        if (c < '1' || c > '0' + MAX_DIGIT_COLORS) {
+            *error = std::string("cell '") + c + "' is not a colour digit 1 ... " +
+                     std::to_string(MAX_DIGIT_COLORS);
             return std::nullopt;
         }
         board.cells.push_back(c - '1');

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "KIV_Puzzle.h"
-
 namespace Tintwell {
 
 // Which cells form the region before the first step.
@@ -18,10 +16,12 @@ enum class FloodRule {
 };
 
 struct FloodBoard {
-    static constexpr int CELL_EMPTY = Puzzle::CELL_EMPTY;
-    static constexpr int CELL_HOLE = Puzzle::CELL_HOLE;
-    static constexpr int MAX_COLORS = 7;
-    static constexpr int MAX_SIDE = 32;  // the solver holds at most 32 x 32 components
+    static constexpr int MAX_COLORS = 16;
+    static constexpr int MAX_SIDE = 64;         // the solver holds at most 64 x 64 components
+    static constexpr int MAX_DIGIT_COLORS = 9;  // the one-line form writes each colour as one digit
+    // Gaps lie above every colour; pack files code them their own way (see PackIO).
+    static constexpr int CELL_EMPTY = MAX_COLORS;     // part of the board, holds no oil, never absorbed
+    static constexpr int CELL_HOLE = MAX_COLORS + 1;  // no cell at all
 
     int width = 0;
     int height = 0;
@@ -40,9 +40,10 @@ struct FloodBoard {
 
     bool operator==(const FloodBoard&) const = default;
 
-    // One dataset line: width * width digits 1 ... c, row by row, start at the top-left corner.
-    // The colour count is the largest digit. Answers nothing and sets `error` on a malformed line.
-    static std::optional<FloodBoard> ParseLine(std::string_view line, std::string* error);
+    // One dataset line: digits 1 ... 9 row by row, start at the top-left corner; `width` digits a row, or a
+    // square when `width` is 0. The colour count is the largest digit. Answers nothing and sets `error` on a
+    // malformed line.
+    static std::optional<FloodBoard> ParseLine(std::string_view line, int width, std::string* error);
 };
 
 }  // namespace Tintwell

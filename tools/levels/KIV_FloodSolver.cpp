@@ -76,42 +76,53 @@ struct Bits {
 template <int W>
 class Graph {
 public:
-    explicit Graph(const ComponentGraph& graph)
-        : colorCount_(graph.ColorCount()), fixedColor_(FixedColor(graph.UnreachableColorMask())) {
-        for (int c = 0; c < graph.Count(); ++c) {
-            adjacency_.push_back(Bits<W>::Load(graph.Adjacency(c)));
-            cells_.push_back(graph.CellCount(c));
-            all_.w[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
+    explicit Graph(const ComponentGraph& source)
+        : colorCount(source.ColorCount()),
+          fixedColor(FixedColorOf(source.UnreachableColorMask())),
+          sourceBytes(source.Bytes()) {
+        for (int c = 0; c < source.Count(); ++c) {
+            adjacency.push_back(Bits<W>::Load(source.Adjacency(c)));
+            cells.push_back(source.CellCount(c));
+            all.w[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
         }
-        for (int k = 0; k < colorCount_; ++k)
-            colorMasks_[static_cast<std::size_t>(k)] = Bits<W>::Load(graph.ColorMask(k));
-        root_.w[0] = 1;
-        frontier_ = adjacency_.empty() ? Bits<W>{} : adjacency_[0];
-        BuildByteTable();
+        for (int k = 0; k < colorCount; ++k)
+            colorMasks[static_cast<std::size_t>(k)] = Bits<W>::Load(source.ColorMask(k));
+        root.w[0] = 1;
+        rootFrontier = adjacency.empty() ? Bits<W>{} : adjacency[0];
+        if constexpr (BYTE_TABLE) BuildByteTable();
     }
 
-    int ColorCount() const { return colorCount_; }
-    int FixedColor() const { return fixedColor_; }
-    const Bits<W>& All() const { return all_; }
-    const Bits<W>& Root() const { return root_; }
-    const Bits<W>& RootFrontier() const { return frontier_; }
-    const Bits<W>& ColorMask(int k) const { return colorMasks_[static_cast<std::size_t>(k)]; }
+    int ColorCount() const { return colorCount; }
+    int FixedColor() const { return fixedColor; }
+    const Bits<W>& All() const { return all; }
+    const Bits<W>& Root() const { return root; }
+    const Bits<W>& RootFrontier() const { return rootFrontier; }
+    const Bits<W>& ColorMask(int k) const { return colorMasks[static_cast<std::size_t>(k)]; }
+
+    // The memory the graph holds for the search.
+    std::size_t Bytes() const {
+        return (adjacency.capacity() + byteTable.capacity()) * sizeof(Bits<W>) +
+               cells.capacity() * sizeof(int);
+    }
+
+    // The components next to a region and outside it.
+    Bits<W> FrontierOf(const Bits<W>& region) const { return Around(region).Without(region); }
 
     // Adds `absorbed` to the region and answers the new frontier.
     Bits<W> Grow(const Bits<W>& region, const Bits<W>& frontier, const Bits<W>& absorbed) const {
         Bits<W> next = frontier;
-        absorbed.ForEach([&](int c) { next = next | adjacency_[static_cast<std::size_t>(c)]; });
+        absorbed.ForEach([&](int c) { next = next | adjacency[static_cast<std::size_t>(c)]; });
         return next.Without(region | absorbed);
     }
 
     int CellsOf(const Bits<W>& set) const {
-        int cells = 0;
-        set.ForEach([&](int c) { cells += cells_[static_cast<std::size_t>(c)]; });
-        return cells;
+        int count = 0;
+        set.ForEach([&](int c) { count += cells[static_cast<std::size_t>(c)]; });
+        return count;
     }
 
     bool IsGoal(const Bits<W>& region, int lastColor) const {
-        return region == all_ && (fixedColor_ == NO_COLOR || lastColor == fixedColor_);
+        return region == all && (fixedColor == NO_COLOR || lastColor == fixedColor);
     }
 
     // Colour-elimination relaxation: each colour still outside the region costs one step, taken as soon as
@@ -121,22 +132,24 @@ public:
     // The count stops at `cap`: a child whose estimate reaches it is dropped, whatever the exact value. A
     // colour-blind step that would reach the cap is counted without being taken.
     int Estimate(const Bits<W>& region, Bits<W> frontier, int cap = std::numeric_limits<int>::max()) const {
-        Bits<W> outside = all_.Without(region | frontier);
+        Bits<W> outside = all.Without(region | frontier);
         int open = 0;
-        for (int k = 0; k < colorCount_; ++k) {
+        for (int k = 0; k < colorCount; ++k) {
             if ((ColorMask(k) & (outside | frontier)).Any()) open |= 1 << k;
         }
         int count = std::popcount(static_cast<unsigned>(open));
         // Once nothing lies beyond the frontier every open colour can be finished, each in its counted step.
         while (open != 0 && outside.Any() && count < cap) {
             // Finishing colours in one batch reaches the same closure as one at a time.
-            Bits<W> finished;
-            for (int k = 0; k < colorCount_; ++k) {
-                if ((open >> k & 1) == 0 || (ColorMask(k) & outside).Any()) continue;
-                open &= ~(1 << k);
-                finished = finished | ColorMask(k);
-            }
-            if (finished.Any()) {
+            int done = 0;
+            for (int k = 0; k < colorCount; ++k)
+                done |= static_cast<int>(!(ColorMask(k) & outside).Any()) << k;
+            done &= open;
+            if (done != 0) {
+                open &= ~done;
+                Bits<W> finished;
+                for (int left = done; left != 0; left &= left - 1)
+                    finished = finished | ColorMask(std::countr_zero(static_cast<unsigned>(left)));
                 const Bits<W> absorbed = frontier & finished;
                 frontier = frontier.Without(finished) | (Around(absorbed) & outside);
                 outside = outside.Without(frontier);
@@ -150,51 +163,68 @@ public:
     }
 
 private:
-    static int FixedColor(int unreachableMask) {
+    // Up to 16 words a table of 256 entries per byte of a set serves the neighbour look-ups; beyond, it would
+    // take tens of megabytes per board, and the sets are sparse enough to visit bit by bit.
+    static constexpr bool BYTE_TABLE = W <= 16;
+
+    static int FixedColorOf(int unreachableMask) {
         return unreachableMask == 0 ? NO_COLOR : std::countr_zero(static_cast<unsigned>(unreachableMask));
     }
 
-    // The components next to a set: one table entry per byte of the set, so no bit is visited singly.
+    // The components next to a set.
     Bits<W> Around(const Bits<W>& set) const {
+        if constexpr (!BYTE_TABLE) {
+            Bits<W> next;
+            set.ForEach([&](int c) { next = next | adjacency[static_cast<std::size_t>(c)]; });
+            return next;
+        }
+        // One table entry per byte of the set, so no bit is visited singly; only the words from the first to
+        // the last that hold any, which components numbered from the source keep few. Within a word the loop
+        // has a fixed length so that it unrolls, and the two halves keep two chains of loads apart.
         Bits<W> even;
         Bits<W> odd;
-        int i = 0;
-        for (; i + 1 < bytes_; i += 2) {
-            const std::uint64_t word = set.w[i / 8] >> (8 * (i % 8));
-            even = even | byteTable_[static_cast<std::size_t>(i * 256) + (word & 0xFF)];
-            odd = odd | byteTable_[static_cast<std::size_t>((i + 1) * 256) + (word >> 8 & 0xFF)];
+        int first = 0;
+        int last = W - 1;
+        while (first < last && set.w[first] == 0)
+            ++first;
+        while (last > first && set.w[last] == 0)
+            --last;
+        for (int i = first; i <= last; ++i) {
+            const std::uint64_t word = set.w[i];
+            const Bits<W>* table = &byteTable[static_cast<std::size_t>(i) * 8 * 256];
+            for (int b = 0; b < 8; b += 2) {
+                even = even | table[b * 256 + (word >> (8 * b) & 0xFF)];
+                odd = odd | table[(b + 1) * 256 + (word >> (8 * b + 8) & 0xFF)];
+            }
         }
-        if (i < bytes_)
-            even =
-                even | byteTable_[static_cast<std::size_t>(i * 256) + (set.w[i / 8] >> (8 * (i % 8)) & 0xFF)];
         return even | odd;
     }
 
+    // Every byte of every word has its table, the bytes past the last component holding nothing.
     void BuildByteTable() {
-        bytes_ = (static_cast<int>(adjacency_.size()) + 7) / 8;
-        byteTable_.assign(static_cast<std::size_t>(bytes_ * 256), Bits<W>{});
-        for (int i = 0; i < bytes_; ++i) {
+        const int count = static_cast<int>(adjacency.size());
+        byteTable.assign(static_cast<std::size_t>(W) * 8 * 256, Bits<W>{});
+        for (int i = 0; i < W * 8; ++i) {
             for (unsigned byte = 1; byte < 256; ++byte) {
                 const int component = i * 8 + std::countr_zero(byte);
-                const Bits<W> single = component < static_cast<int>(adjacency_.size())
-                                           ? adjacency_[static_cast<std::size_t>(component)]
-                                           : Bits<W>{};
-                byteTable_[static_cast<std::size_t>(i * 256) + byte] =
-                    byteTable_[static_cast<std::size_t>(i * 256) + (byte & (byte - 1))] | single;
+                const Bits<W> single =
+                    component < count ? adjacency[static_cast<std::size_t>(component)] : Bits<W>{};
+                byteTable[static_cast<std::size_t>(i * 256) + byte] =
+                    byteTable[static_cast<std::size_t>(i * 256) + (byte & (byte - 1))] | single;
             }
         }
     }
 
-    int colorCount_;
-    int fixedColor_;  // the colour of cut-off oil, which the last step must match
-    int bytes_ = 0;   // bytes of a component set, each with its 256 entries in byteTable_
-    std::vector<Bits<W>> adjacency_;
-    std::vector<Bits<W>> byteTable_;
-    std::vector<int> cells_;
-    std::array<Bits<W>, FloodBoard::MAX_COLORS> colorMasks_{};
-    Bits<W> all_;
-    Bits<W> root_;
-    Bits<W> frontier_;
+    int colorCount;
+    int fixedColor;  // the colour of cut-off oil, which the last step must match
+    std::size_t sourceBytes;
+    std::vector<Bits<W>> adjacency;
+    std::vector<Bits<W>> byteTable;
+    std::vector<int> cells;
+    std::array<Bits<W>, FloodBoard::MAX_COLORS> colorMasks{};
+    Bits<W> all;
+    Bits<W> root;
+    Bits<W> rootFrontier;
 };
 
 // The greedy strategy: always the colour that absorbs the most cells, the lower colour on a tie.
@@ -225,46 +255,52 @@ std::optional<std::vector<int>> GreedyOn(const Graph<W>& graph) {
 // is estimated when it is made and only kept while its f can beat the best solution known. A child above the
 // f being searched waits as its parent and step alone and is stored only when its bucket's turn comes: most
 // children of the last f below the optimum are never needed, and storing them cost a fifth of the time.
+// A node holds its region only; the frontier is rebuilt from it on expansion, which costs less than the
+// memory it would take.
 template <int W>
 class Search {
 public:
-    Search(const Graph<W>& graph, const SolveLimits& limits) : graph_(graph), limits_(limits) {}
+    Search(const Graph<W>& graph, const SolveLimits& limits) : graph(graph), limits(limits) {}
 
     SolveResult Run(std::optional<std::vector<int>> greedy) {
-        if (greedy) best_ = *greedy;
-        bound_ = greedy ? static_cast<int>(greedy->size()) : CountOf(graph_.All()) + 1;
-        nodes_.reserve(FIRST_SLOTS / 2);
-        stride_ = bound_ + 1;
-        buckets_.resize(static_cast<std::size_t>(stride_ * stride_));
-        const int rootEstimate = graph_.Estimate(graph_.Root(), graph_.RootFrontier());
-        Push(Insert(Node{graph_.Root(), graph_.RootFrontier(), 0, 0, static_cast<std::uint16_t>(rootEstimate),
-                         NO_MOVE, false, 0}));
-        layer_ = rootEstimate;
+        if (greedy) best = *greedy;
+        bound = greedy ? static_cast<int>(greedy->size()) : CountOf(graph.All()) + 1;
+        buckets.resize(static_cast<std::size_t>(bound + 1));
+        const int rootEstimate = graph.Estimate(graph.Root(), graph.RootFrontier());
+        layer = rootEstimate;
+        Add(Node{graph.Root(), 0, 0, static_cast<std::uint16_t>(rootEstimate), 0, NO_MOVE, false});
         const int lower = Loop(rootEstimate);
         SolveResult result;
-        result.solvable = greedy.has_value() || !best_.empty() || lower < bound_;
-        result.lower = result.solvable ? std::min(lower, bound_) : 0;
-        result.upper = greedy.has_value() || !best_.empty() ? bound_ : -1;
+        result.solvable = greedy.has_value() || !best.empty() || lower < bound;
+        result.lower = result.solvable ? std::min(lower, bound) : 0;
+        result.upper = greedy.has_value() || !best.empty() ? bound : -1;
         result.optimal = result.lower == result.upper;
-        result.solution = best_;
-        result.expanded = expanded_;
-        result.stored = nodes_.size();
+        result.solution = best;
+        result.expanded = expanded;
+        result.stored = nodeCount;
         return result;
     }
 
 private:
     static constexpr std::uint8_t NO_MOVE = 0xFF;
-    static constexpr std::uint8_t ALL_COLORS = 0xFF;
+    static constexpr std::uint16_t ALL_COLORS = 0xFFFF;
+    static_assert(FloodBoard::MAX_COLORS <= 16, "a node's colour sets are 16 bits");
 
     struct Node {
         Bits<W> region;
-        Bits<W> frontier;
         std::uint32_t parent;
         std::uint16_t g;
         std::uint16_t h;
+        std::uint16_t fresh;  // colours among the components the last step brought to the frontier
         std::uint8_t move;
         bool expanded;
-        std::uint8_t fresh;  // colours among the components the last step brought to the frontier
+    };
+
+    // A stored node (move NO_MOVE), or the child of stored node `node` by step `move`, not yet stored.
+    struct Entry {
+        std::uint32_t node;
+        std::uint16_t fresh;  // the child's, ALL_COLORS after a forced step
+        std::uint8_t move;
     };
 
     static int CountOf(const Bits<W>& set) {
@@ -274,26 +310,13 @@ private:
         return n;
     }
 
-    // A stored node (move NO_MOVE), or the child of stored node `node` by step `move`, not yet stored.
-    struct Entry {
-        std::uint32_t node;
-        std::uint8_t move;
-        bool forced;
-    };
-
-    std::vector<Entry>& Bucket(int f, int g) { return buckets_[static_cast<std::size_t>(f * stride_ + g)]; }
-    // Never below the f being searched, whose earlier buckets are done with.
-    void Push(std::uint32_t index) {
-        const Node& node = nodes_[index];
-        Bucket(std::max(node.g + node.h, layer_), node.g).push_back(Entry{index, NO_MOVE, false});
-    }
-
     // Answers the lowest f not yet exhausted: the minimum when the buckets run dry, a lower bound on a limit.
     int Loop(int f) {
         const auto start = std::chrono::steady_clock::now();
-        for (; f < bound_; ++f) {
-            layer_ = f;
-            for (int g = f; g >= 0 && f < bound_;) {
+        for (; f < bound; ++f) {
+            layer = f;
+            for (int g = f; g >= 0 && f < bound;) {
+                if (full) return f;
                 auto& bucket = Bucket(f, g);
                 if (bucket.empty()) {
                     --g;
@@ -303,43 +326,43 @@ private:
                 bucket.pop_back();
                 const std::uint32_t index = entry.move == NO_MOVE ? entry.node : Store(entry, f, g);
                 if (index == NONE) continue;
-                Node& node = nodes_[index];
+                Node& node = At(index);
                 if (node.g != g || node.expanded) continue;  // re-filed under a shorter path
-                if ((expanded_ & 255) == 0 && OverLimit(start)) return f;
+                if ((expanded & 255) == 0 && OverTime(start)) return f;
                 Expand(index);
                 g = std::min(g + 1, f);
             }
+            Release(f);
         }
-        return bound_;
+        return bound;
     }
 
-    bool OverLimit(std::chrono::steady_clock::time_point start) const {
+    bool OverTime(std::chrono::steady_clock::time_point start) const {
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        const std::size_t bytes =
-            nodes_.size() * (sizeof(Node) + 4 * sizeof(std::uint32_t)) + waiting_ * sizeof(Entry);
-        return bytes >= limits_.memoryBytes || spent.count() > limits_.seconds;
+        return spent.count() > limits.seconds;
     }
 
     void Expand(std::uint32_t index) {
-        ++expanded_;
-        nodes_[index].expanded = true;
-        const Node node = nodes_[index];
-        const int forced = Forced(node);
-        for (int k = 0; k < graph_.ColorCount(); ++k) {
+        ++expanded;
+        At(index).expanded = true;
+        const Node node = At(index);
+        const Bits<W> frontier = graph.FrontierOf(node.region);
+        const int forced = Forced(node, frontier);
+        for (int k = 0; k < graph.ColorCount(); ++k) {
             if (forced != NO_COLOR && k != forced) continue;
-            if (forced == NO_COLOR && Commutes(node, k)) continue;
-            const Bits<W> absorbed = node.frontier & graph_.ColorMask(k);
-            if (absorbed.Any()) Child(index, node, k, absorbed, forced != NO_COLOR);
+            if (forced == NO_COLOR && Commutes(node, frontier, k)) continue;
+            const Bits<W> absorbed = frontier & graph.ColorMask(k);
+            if (absorbed.Any()) Child(index, node, frontier, k, absorbed, forced != NO_COLOR);
         }
     }
 
     // A colour whose every remaining component touches the region: taking it now is never worse, so it is the
     // only step tried. Not used when cut-off oil fixes the last colour, as that breaks the exchange argument.
-    int Forced(const Node& node) const {
-        if (graph_.FixedColor() != NO_COLOR) return NO_COLOR;
-        for (int k = 0; k < graph_.ColorCount(); ++k) {
-            const Bits<W> rest = graph_.ColorMask(k).Without(node.region);
-            if (rest.Any() && !rest.Without(node.frontier).Any()) return k;
+    int Forced(const Node& node, const Bits<W>& frontier) const {
+        if (graph.FixedColor() != NO_COLOR) return NO_COLOR;
+        for (int k = 0; k < graph.ColorCount(); ++k) {
+            const Bits<W> rest = graph.ColorMask(k).Without(node.region);
+            if (rest.Any() && !rest.Without(frontier).Any()) return k;
         }
         return NO_COLOR;
     }
@@ -347,80 +370,75 @@ private:
     // Step k after step m that absorbs nothing the step m brought within reach: the order k, m gives the same
     // region when m absorbs nothing new after k, and a larger one when k would bring more of m's colour
     // within reach. Either way only one order needs searching: k, m on a tie when k < m, else the larger one.
-    bool Commutes(const Node& node, int k) const {
-        if (graph_.FixedColor() != NO_COLOR || node.move == NO_MOVE) return false;
+    bool Commutes(const Node& node, const Bits<W>& frontier, int k) const {
+        if (graph.FixedColor() != NO_COLOR || node.move == NO_MOVE) return false;
         if ((node.fresh >> k & 1) != 0) return false;
         if (k < node.move) return true;
-        const Bits<W> first = node.frontier & graph_.ColorMask(k);
-        const Bits<W> known = node.region | node.frontier;
-        return (graph_.Grow(known, Bits<W>{}, first) & graph_.ColorMask(node.move)).Any();
+        const Bits<W> first = frontier & graph.ColorMask(k);
+        const Bits<W> known = node.region | frontier;
+        return (graph.Grow(known, Bits<W>{}, first) & graph.ColorMask(node.move)).Any();
     }
 
     // After a forced step the other orders were not searched, so no order may be pruned at the child.
-    void Child(std::uint32_t parent, const Node& node, int k, const Bits<W>& absorbed, bool forced) {
+    void Child(std::uint32_t parent, const Node& node, const Bits<W>& parentFrontier, int k,
+               const Bits<W>& absorbed, bool forced) {
         const int g = node.g + 1;
         const Bits<W> region = node.region | absorbed;
-        if (graph_.IsGoal(region, k)) {
-            if (g < bound_) Record(parent, k);
+        if (graph.IsGoal(region, k)) {
+            if (g < bound) Record(parent, k);
             return;
         }
-        if (g + 1 >= bound_) return;
-        const Bits<W> frontier = graph_.Grow(node.region, node.frontier, absorbed);
-        const Bits<W> added = frontier.Without(node.frontier);
+        if (g + 1 >= bound) return;
+        const Bits<W> frontier = graph.Grow(node.region, parentFrontier, absorbed);
+        const Bits<W> added = frontier.Without(parentFrontier);
         // A step that brings nothing new within reach and leaves some of its colour behind is never needed:
         // the later step of that colour, which must come, absorbs the same components.
-        if (!added.Any() && graph_.ColorMask(k).Without(region).Any()) return;
+        if (!added.Any() && graph.ColorMask(k).Without(region).Any()) return;
+        const std::uint16_t fresh = forced ? ALL_COLORS : FreshOf(added);
         const std::uint32_t found = Find(region);
-        if (found != NONE && nodes_[found].g <= g) return;
+        if (found != NONE && At(found).g <= g) return;
         if (found != NONE) {
-            Refile(found, parent, k, FreshOf(added, forced), g);
+            Refile(found, parent, k, fresh, g);
             return;
         }
         // The estimate never grows along a step, so the parent's caps the child's without changing it.
-        const int h = graph_.Estimate(region, frontier, std::min(bound_ - g, static_cast<int>(node.h)));
-        if (g + h >= bound_) return;
-        if (g + h > layer_) {
-            Bucket(g + h, g).push_back(Entry{parent, static_cast<std::uint8_t>(k), forced});
-            ++waiting_;
+        const int h = graph.Estimate(region, frontier, std::min(bound - g, static_cast<int>(node.h)));
+        if (g + h >= bound) return;
+        if (g + h > layer) {
+            File(g + h, g, Entry{parent, fresh, static_cast<std::uint8_t>(k)});
             return;
         }
-        Push(Insert(Node{region, frontier, parent, static_cast<std::uint16_t>(g),
-                         static_cast<std::uint16_t>(h), static_cast<std::uint8_t>(k), false,
-                         FreshOf(added, forced)}));
+        Add(Node{region, parent, static_cast<std::uint16_t>(g), static_cast<std::uint16_t>(h), fresh,
+                 static_cast<std::uint8_t>(k), false});
     }
 
     // Stores a waiting child of depth g, unless its region was stored meanwhile by a path as short or its
     // parent was reached by a shorter path since, which makes the child again.
     std::uint32_t Store(const Entry& entry, int f, int g) {
-        --waiting_;
-        const Node& node = nodes_[entry.node];
+        const Node& node = At(entry.node);
         if (node.g + 1 != g) return NONE;
-        const int h = f - g;
-        const Bits<W> absorbed = node.frontier & graph_.ColorMask(entry.move);
-        const Bits<W> region = node.region | absorbed;
+        const Bits<W> region = node.region | (graph.FrontierOf(node.region) & graph.ColorMask(entry.move));
         const std::uint32_t found = Find(region);
-        if (found != NONE && nodes_[found].g <= g) return NONE;
-        const Bits<W> frontier = graph_.Grow(node.region, node.frontier, absorbed);
-        const std::uint8_t fresh = FreshOf(frontier.Without(node.frontier), entry.forced);
+        if (found != NONE && At(found).g <= g) return NONE;
         if (found != NONE) {
-            Refile(found, entry.node, entry.move, fresh, g);
+            Refile(found, entry.node, entry.move, entry.fresh, g);
             return NONE;
         }
-        return Insert(Node{region, frontier, entry.node, static_cast<std::uint16_t>(g),
-                           static_cast<std::uint16_t>(h), entry.move, false, fresh});
+        return Insert(Node{region, entry.node, static_cast<std::uint16_t>(g),
+                           static_cast<std::uint16_t>(f - g), entry.fresh, entry.move, false});
     }
 
-    std::uint8_t FreshOf(const Bits<W>& added, bool forced) const {
-        std::uint8_t fresh = forced ? ALL_COLORS : 0;
-        for (int c = 0; c < graph_.ColorCount(); ++c) {
-            if ((added & graph_.ColorMask(c)).Any()) fresh |= static_cast<std::uint8_t>(1 << c);
+    std::uint16_t FreshOf(const Bits<W>& added) const {
+        std::uint16_t fresh = 0;
+        for (int c = 0; c < graph.ColorCount(); ++c) {
+            fresh |= static_cast<std::uint16_t>(static_cast<int>((added & graph.ColorMask(c)).Any()) << c);
         }
         return fresh;
     }
 
     // A stored region reached by a shorter path: it takes the new path and waits for its turn again.
-    void Refile(std::uint32_t found, std::uint32_t parent, int k, std::uint8_t fresh, int g) {
-        Node& old = nodes_[found];
+    void Refile(std::uint32_t found, std::uint32_t parent, int k, std::uint16_t fresh, int g) {
+        Node& old = At(found);
         old.g = static_cast<std::uint16_t>(g);
         old.parent = parent;
         old.move = static_cast<std::uint8_t>(k);
@@ -431,17 +449,85 @@ private:
 
     // The path is walked rather than indexed by g: a node re-reached by a shorter path keeps older children.
     void Record(std::uint32_t parent, int k) {
-        best_.assign(1, k);
-        for (std::uint32_t i = parent; nodes_[i].move != NO_MOVE; i = nodes_[i].parent)
-            best_.push_back(nodes_[i].move);
-        std::reverse(best_.begin(), best_.end());
-        bound_ = static_cast<int>(best_.size());
+        best.assign(1, k);
+        for (std::uint32_t i = parent; At(i).move != NO_MOVE; i = At(i).parent)
+            best.push_back(At(i).move);
+        std::reverse(best.begin(), best.end());
+        bound = static_cast<int>(best.size());
+    }
+
+    // Memory. Every store that grows checks first that what the search holds, the old block included while
+    // a new one is filled, stays within the limit; when it would not, the search stops (`full`) with the
+    // bounds it has. Nodes live in chunks, so that they grow without copying and hold what they count.
+    static constexpr std::size_t CHUNK_NODES = std::bit_floor((std::size_t{1} << 20) / sizeof(Node));
+    static constexpr int CHUNK_SHIFT = std::countr_zero(CHUNK_NODES);
+
+    std::size_t Held() const {
+        return graph.Bytes() + chunks.size() * CHUNK_NODES * sizeof(Node) +
+               slots.size() * sizeof(std::uint64_t) + buckets.capacity() * sizeof(buckets[0]) + bucketBytes;
+    }
+
+    bool Fits(std::size_t more) const { return Held() + more <= limits.memoryBytes; }
+
+    bool Stop() {
+        full = true;
+        return false;
+    }
+
+    Node& At(std::uint32_t index) { return chunks[index >> CHUNK_SHIFT][index & (CHUNK_NODES - 1)]; }
+    const Node& At(std::uint32_t index) const {
+        return chunks[index >> CHUNK_SHIFT][index & (CHUNK_NODES - 1)];
+    }
+
+    // The buckets of one f, g from 0 to f, made when the f is first filed under.
+    std::vector<Entry>& Bucket(int f, int g) {
+        auto& row = buckets[static_cast<std::size_t>(f)];
+        if (row.empty()) {
+            row.resize(static_cast<std::size_t>(f + 1));
+            bucketBytes += row.capacity() * sizeof(row[0]);
+        }
+        return row[static_cast<std::size_t>(g)];
+    }
+
+    void File(int f, int g, const Entry& entry) {
+        auto& bucket = Bucket(f, g);
+        if (bucket.size() == bucket.capacity()) {
+            const std::size_t grown = std::max<std::size_t>(16, 2 * bucket.capacity());
+            if (!Fits(grown * sizeof(Entry))) {
+                Stop();
+                return;
+            }
+            bucketBytes += (grown - bucket.capacity()) * sizeof(Entry);
+            bucket.reserve(grown);
+        }
+        bucket.push_back(entry);
+    }
+
+    // Never below the f being searched, whose earlier buckets are done with.
+    void Push(std::uint32_t index) {
+        const Node& node = At(index);
+        File(std::max(node.g + node.h, layer), node.g, Entry{index, 0, NO_MOVE});
+    }
+
+    void Add(const Node& node) {
+        const std::uint32_t index = Insert(node);
+        if (index != NONE) Push(index);
+    }
+
+    // An exhausted f is never filed under again.
+    void Release(int f) {
+        auto& row = buckets[static_cast<std::size_t>(f)];
+        for (const auto& bucket : row)
+            bucketBytes -= bucket.capacity() * sizeof(Entry);
+        bucketBytes -= row.capacity() * sizeof(row[0]);
+        std::vector<std::vector<Entry>>().swap(row);
     }
 
     // The transposition table: open addressing, each slot holding a node index and the high half of its
     // region's hash, which places the slot and is compared before the node is touched, so that most probes
     // and every rehash stay inside the table. A standard map would store every region a second time and
-    // allocate per entry, which dominates the search's time.
+    // allocate per entry, which dominates the search's time. The table doubles at half full; when the
+    // doubled table would not fit, it fills up to three quarters first.
     static constexpr std::uint32_t NONE = 0xFFFFFFFF;
     static constexpr std::uint64_t EMPTY_SLOT = 0;
     static constexpr std::size_t FIRST_SLOTS = std::size_t{1} << 14;
@@ -454,52 +540,70 @@ private:
     }
 
     std::uint32_t Find(const Bits<W>& region) const {
-        if (slots_.empty()) return NONE;
-        const std::size_t mask = slots_.size() - 1;
+        if (slots.empty()) return NONE;
+        const std::size_t mask = slots.size() - 1;
         const std::uint32_t key = KeyOf(region);
-        for (std::size_t i = key & mask; slots_[i] != EMPTY_SLOT; i = (i + 1) & mask) {
-            const std::uint64_t slot = slots_[i];
+        for (std::size_t i = key & mask; slots[i] != EMPTY_SLOT; i = (i + 1) & mask) {
+            const std::uint64_t slot = slots[i];
             const auto index = static_cast<std::uint32_t>((slot >> 32) - 1);
-            if (static_cast<std::uint32_t>(slot) == key && nodes_[index].region == region) return index;
+            if (static_cast<std::uint32_t>(slot) == key && At(index).region == region) return index;
         }
         return NONE;
     }
 
     std::uint32_t Insert(const Node& node) {
-        if (2 * (nodes_.size() + 1) > slots_.size()) Rehash(std::max(FIRST_SLOTS, 2 * slots_.size()));
-        const auto index = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.push_back(node);
+        if (!MakeRoom()) return NONE;
+        const auto index = static_cast<std::uint32_t>(nodeCount++);
+        chunks.back().push_back(node);
         Place(SlotOf(index, KeyOf(node.region)));
         return index;
     }
 
+    // Room for one more node in its chunk and in the table; false when the limit is reached.
+    bool MakeRoom() {
+        if (2 * (nodeCount + 1) > slots.size()) {
+            const std::size_t size = std::max(FIRST_SLOTS, 2 * slots.size());
+            if (Fits(size * sizeof(std::uint64_t))) {
+                Rehash(size);
+            } else if (4 * (nodeCount + 1) > 3 * slots.size()) {
+                return Stop();
+            }
+        }
+        if (chunks.empty() || chunks.back().size() == CHUNK_NODES) {
+            if (!Fits(CHUNK_NODES * sizeof(Node))) return Stop();
+            chunks.emplace_back().reserve(CHUNK_NODES);
+        }
+        return true;
+    }
+
     void Place(std::uint64_t slot) {
-        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = slots.size() - 1;
         std::size_t i = static_cast<std::uint32_t>(slot) & mask;
-        while (slots_[i] != EMPTY_SLOT)
+        while (slots[i] != EMPTY_SLOT)
             i = (i + 1) & mask;
-        slots_[i] = slot;
+        slots[i] = slot;
     }
 
     void Rehash(std::size_t size) {
         std::vector<std::uint64_t> old(size, EMPTY_SLOT);
-        old.swap(slots_);
+        old.swap(slots);
         for (std::uint64_t slot : old) {
             if (slot != EMPTY_SLOT) Place(slot);
         }
     }
 
-    const Graph<W>& graph_;
-    const SolveLimits& limits_;
-    std::vector<Node> nodes_;
-    std::vector<std::uint64_t> slots_;
-    std::vector<std::vector<Entry>> buckets_;
-    std::vector<int> best_;
-    int bound_ = 0;            // length of the best solution known; only shorter ones are searched
-    int stride_ = 0;           // buckets per f, fixed when the search starts
-    int layer_ = 0;            // the f being searched
-    std::size_t waiting_ = 0;  // children waiting in the buckets unstored
-    std::size_t expanded_ = 0;
+    const Graph<W>& graph;
+    const SolveLimits& limits;
+    std::vector<std::vector<Node>> chunks;
+    std::vector<std::uint64_t> slots;
+    std::vector<std::vector<std::vector<Entry>>> buckets;  // by f, then g
+    std::vector<int> best;
+    int bound = 0;                // length of the best solution known; only shorter ones are searched
+    int layer = 0;                // the f being searched
+    bool full = false;            // the memory limit stopped the search
+    std::size_t bucketBytes = 0;  // held by the buckets of every f
+    std::size_t nodeCount = 0;
+    std::size_t expanded = 0;
 };
 
 SolveResult Unsolvable() {
@@ -520,27 +624,14 @@ bool HasSolution(const ComponentGraph& graph) {
     return graph.Count() > 0 && (cut & (cut - 1)) == 0;
 }
 
-// Runs `work` with the narrowest bit-set width that holds every component of a board of at most 32 x 32.
-template <typename Work>
+// Runs `work` with the narrowest bit-set width that holds every component of the board.
+template <std::size_t I = 0, typename Work>
 auto WithWidth(const ComponentGraph& graph, Work work) {
-    switch (graph.Words()) {
-        case 1:
-            return work(std::integral_constant<int, 1>{});
-        case 2:
-            return work(std::integral_constant<int, 2>{});
-        case 3:
-            return work(std::integral_constant<int, 3>{});
-        case 4:
-            return work(std::integral_constant<int, 4>{});
-        case 6:
-            return work(std::integral_constant<int, 6>{});
-        case 8:
-            return work(std::integral_constant<int, 8>{});
-        case 12:
-            return work(std::integral_constant<int, 12>{});
-        default:
-            return work(std::integral_constant<int, 16>{});
+    constexpr int width = ComponentGraph::WIDTHS[I];
+    if constexpr (I + 1 < ComponentGraph::WIDTHS.size()) {
+        if (graph.Words() != width) return WithWidth<I + 1>(graph, work);
     }
+    return work(std::integral_constant<int, width>{});
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace Tintwell {
 
 struct SolveLimits {
-    std::size_t memoryBytes = std::size_t{512} << 20;  // search nodes and their table, per board
+    std::size_t memoryBytes = std::size_t{512} << 20;  // everything the search holds, per board
     double seconds = 10.0;                             // search time per board
 };
 

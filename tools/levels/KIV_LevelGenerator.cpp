@@ -36,23 +36,23 @@ int FromMiddle(int v, int n) {
 
 }  // namespace
 
-LevelGenerator::LevelGenerator(const PackPlan& plan) : plan_(plan), random_(plan.seed) {
-    limits_.memoryBytes = MEMORY;
-    limits_.seconds = std::numeric_limits<double>::infinity();
+LevelGenerator::LevelGenerator(const PackPlan& plan) : plan(plan), random(plan.seed) {
+    limits.memoryBytes = MEMORY;
+    limits.seconds = std::numeric_limits<double>::infinity();
 }
 
 std::optional<std::vector<GeneratedLevel>> LevelGenerator::Make() {
     std::vector<GeneratedLevel> levels;
     int first = 0;
-    if (plan_.IsTutorialPack()) {
-        const auto tutorial = Grade(Tutorial(), limits_);
+    if (plan.IsTutorialPack()) {
+        const auto tutorial = Grade(Tutorial(), limits);
         if (!tutorial) return std::nullopt;
         Remember(tutorial->board);
         levels.push_back(*tutorial);
         first = 1;
     }
     for (int i = first; i < PackPlan::LEVELS; ++i) {
-        auto level = Find(plan_.SizeOf(i), plan_.GradeOf(i));
+        auto level = Find(plan.SizeOf(i), plan.GradeOf(i));
         if (!level) return std::nullopt;
         levels.push_back(std::move(*level));
     }
@@ -82,6 +82,20 @@ FloodBoard LevelGenerator::Tutorial() {
     return board;
 }
 
+std::vector<FloodBoard> LevelGenerator::Plain(int rows, int columns, int colors, int count,
+                                              std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    std::vector<FloodBoard> boards(static_cast<std::size_t>(count));
+    for (FloodBoard& board : boards) {
+        board.width = columns;
+        board.height = rows;
+        board.colorCount = colors;
+        for (int i = 0; i < rows * columns; ++i)
+            board.cells.push_back(static_cast<int>(random() % static_cast<std::uint64_t>(colors)));
+    }
+    return boards;
+}
+
 std::optional<GeneratedLevel> LevelGenerator::Grade(const FloodBoard& board, const SolveLimits& limits) {
     const SolveResult result = FloodSolver::Solve(board, FloodRule::Game, limits);
     const auto greedy = FloodSolver::Greedy(board, FloodRule::Game);
@@ -97,7 +111,7 @@ std::optional<GeneratedLevel> LevelGenerator::Find(int size, int grade) {
     for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
         const FloodBoard board = RandomBoard(size, grade);
         if (!LevelSoundness::Problem(board).empty()) continue;
-        auto level = Grade(board, limits_);
+        auto level = Grade(board, limits);
         if (!level || level->difficulty.Grade() != grade || !Remember(board)) continue;
         return level;
     }
@@ -192,7 +206,7 @@ void LevelGenerator::PlaceSource(FloodBoard& board) {
 bool LevelGenerator::Remember(const FloodBoard& board) {
     std::vector<int> key = board.cells;
     key.insert(key.end(), {board.sourceX, board.sourceY, board.colorCount});
-    return seen_.insert(key).second;
+    return seen.insert(key).second;
 }
 
 }  // namespace Tintwell

@@ -32,6 +32,10 @@ public:
     // each step, so the five steps are the only ones possible and each one is plain to see.
     static FloodBoard Tutorial();
 
+    // Boards as the flood-it collections make them: every cell of one of `colors` colours drawn evenly, play
+    // from the top-left corner. The same seed always gives the same boards.
+    static std::vector<FloodBoard> Plain(int rows, int columns, int colors, int count, std::uint64_t seed);
+
     // Solves and grades a board; nothing when the solver cannot prove the optimum within its limit.
     static std::optional<GeneratedLevel> Grade(const FloodBoard& board, const SolveLimits& limits);
 
@@ -46,12 +50,12 @@ private:
     void Fill(FloodBoard& board, int grade);
     void PlaceSource(FloodBoard& board);
     bool Remember(const FloodBoard& board);
-    int Roll(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+    int Roll(int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); }
 
-    const PackPlan& plan_;
-    SolveLimits limits_;
-    std::mt19937_64 random_;
-    std::set<std::vector<int>> seen_;
+    const PackPlan& plan;
+    SolveLimits limits;
+    std::mt19937_64 random;
+    std::set<std::vector<int>> seen;
 };
 
 }  // namespace Tintwell

@@ -12,6 +12,19 @@ namespace {
 
 constexpr long long NO_SEED = -1;
 
+// Pack files code gaps as the runtime does; the tool's boards keep them above all of their colours.
+int ToPuzzleCode(int code) {
+    if (code == FloodBoard::CELL_EMPTY) return Puzzle::CELL_EMPTY;
+    if (code == FloodBoard::CELL_HOLE) return Puzzle::CELL_HOLE;
+    return code;
+}
+
+int FromPuzzleCode(int code) {
+    if (code == Puzzle::CELL_EMPTY) return FloodBoard::CELL_EMPTY;
+    if (code == Puzzle::CELL_HOLE) return FloodBoard::CELL_HOLE;
+    return code;
+}
+
 }  // namespace
 
 Puzzle* PackIO::ToPuzzle(const PackLevel& level) {
@@ -19,7 +32,7 @@ Puzzle* PackIO::ToPuzzle(const PackLevel& level) {
     Kiv::Ptr<Kiv::FixedArray2<int>> cells = new Kiv::FixedArray2<int>(board.width, board.height);
     for (int y = 0; y < board.height; ++y) {
         for (int x = 0; x < board.width; ++x)
-            cells->SetAt(x, y, board.At(x, y));
+            cells->SetAt(x, y, ToPuzzleCode(board.At(x, y)));
     }
     Kiv::Ptr<Kiv::Array<int>> solution = new Kiv::Array<int>();
     for (int step : level.solution)
@@ -38,7 +51,7 @@ PackLevel PackIO::FromPuzzle(const Puzzle* puzzle) {
     board.sourceY = puzzle->GetSourceY();
     for (int y = 0; y < board.height; ++y) {
         for (int x = 0; x < board.width; ++x)
-            board.cells.push_back(puzzle->GetCell(x, y));
+            board.cells.push_back(FromPuzzleCode(puzzle->GetCell(x, y)));
     }
     for (int i = 0; i < puzzle->GetSolutionCount(); ++i)
         level.solution.push_back(puzzle->GetSolutionStep(i));
