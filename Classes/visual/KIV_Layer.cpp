@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KIV_Const.h"
+#include "KIV_DelayAction.h"
 #include "KIV_Device.h"
+#include "KIV_EnableAction.h"
+#include "KIV_MoveSizeToAction.h"
+#include "KIV_ParallelAction.h"
+#include "KIV_ResizingModeAction.h"
+#include "KIV_SequentialAction.h"
+#include "KIV_TransparencyAction.h"
+#include "KIV_VisibleAction.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
@@ -718,6 +727,34 @@ void Layer::SetVisibleFlag(bool value) {
     if (!value) ReleaseWindowCapture();
 }
 
+Action* Layer::SetVisibleFlagAnimated(bool value, double duration) {
+    return SetVisibleFlagAnimated(value, duration, -1);
+}
+
+Action* Layer::SetVisibleFlagAnimated(bool value, double duration, double delayFraction) {
+    return SetVisibleFlagAnimated(value, duration, delayFraction, ACTIVITY_FINISH_WHEN_INACTIVE);
+}
+
+Action* Layer::SetVisibleFlagAnimated(bool value, double duration, double delayFraction, int flags) {
+    int former = GetTransparency();
+    Action* action;
+    if (value == GetVisibleFlag()) {
+        action = new DelayAction(0);
+    } else if (value) {
+        Action* delay = delayFraction >= 0 ? new DelayAction(duration * delayFraction) : nullptr;
+        double fade = delayFraction >= 0 ? duration * (1 - delayFraction) : duration;
+        action = SequentialAction::Combine(delay, new VisibleAction(this, true),
+                                           new TransparencyAction(this, 0, former, fade));
+    } else {
+        double fade = delayFraction >= 0 ? duration * delayFraction : duration;
+        action = SequentialAction::Combine(new TransparencyAction(this, former, 0, fade),
+                                           new VisibleAction(this, false),
+                                           new TransparencyAction(this, 0, former, 0));
+    }
+    if (flags != 0) action->Start(this, flags);
+    return action;
+}
+
 bool Layer::IsVisible() {
     Layer* l = this;
     for (;; l = l->parent) {
@@ -798,6 +835,7 @@ void Layer::SetActiveState(bool active) {
 // --- Batching ---
 
 void Layer::SuspendChilds() {
+    if (resumeAction && resumeAction->IsRunning()) resumeAction->Finish();
     childSuspendMode = true;
 }
 
@@ -829,6 +867,28 @@ void Layer::ResumeChild(Layer* child) {
     child->SetBounds(child->shadowLeft, child->shadowTop, child->shadowWidth, child->shadowHeight);
     if (child->shadowTransparency != 0) child->SetTransparency(child->shadowTransparency);
     if (child->shadowVisible) child->SetVisibleFlag(true);
+}
+
+Action* Layer::ResumeChildsAnimated(Action* then) {
+    if (!childSuspendMode) return nullptr;
+    childSuspendMode = false;
+    bool wasEnabled = enabled;
+    SetEnabledFlag(false);
+    SetResizingMode(true);
+    Ptr<ParallelAction> moves = new ParallelAction();
+    Ptr<Array<Layer*>> copy = children->Copy();
+    for (Layer* child : *copy) {
+        if (!child->suspended) continue;
+        child->suspended = false;
+        child->SetTransparency(child->shadowTransparency);
+        child->SetVisibleFlag(child->shadowVisible);
+        moves->AddAction(new MoveSizeToAction(child, child->shadowLeft, child->shadowTop, child->shadowWidth,
+                                              child->shadowHeight, Const::RESIZE_ANIMATION_TIME));
+    }
+    resumeAction = SequentialAction::Combine(moves.Get(), new EnableAction(this, wasEnabled),
+                                             new ResizingModeAction(this, false), then);
+    resumeAction->Start(this, ACTIVITY_FINISH_WHEN_INACTIVE);
+    return resumeAction;
 }
 
 void Layer::SetResizingMode(bool resizing) {

@@ -5,6 +5,7 @@
 // Screens are laid out in code with its placement operations and the screen metrics it answers.
 #pragma once
 
+#include "KIV_Action.h"
 #include "KIV_Array.h"
 #include "KIV_Color.h"
 #include "KIV_PDLayer.h"
@@ -260,6 +261,15 @@ public:
 
     // --- State ---
     void SetVisibleFlag(bool visible);
+    // A new action that fades the layer in or out over duration, started on the layer with flags unless
+    // they are 0. Showing waits delayFraction of the time (none when negative), becomes visible and fades
+    // in to the current transparency; hiding fades out over delayFraction of the time (all of it when
+    // negative), hides and takes its former transparency back for the next show. When the flag already
+    // has the value, the action is an empty delay. The shorter forms use no fraction and
+    // ACTIVITY_FINISH_WHEN_INACTIVE.
+    Action* SetVisibleFlagAnimated(bool visible, double duration);
+    Action* SetVisibleFlagAnimated(bool visible, double duration, double delayFraction);
+    Action* SetVisibleFlagAnimated(bool visible, double duration, double delayFraction, int flags);
     bool GetVisibleFlag() const { return suspended ? shadowVisible : visible; }
     // This layer and every ancestor are visible and the root is top-level.
     bool IsVisible();
@@ -282,10 +292,16 @@ public:
     void SetActiveState(bool active);
 
     // --- Batching ---
-    // The children's changes go to their shadows until ResumeChilds.
+    // The children's changes go to their shadows until ResumeChilds; a running animated resume is
+    // finished first.
     void SuspendChilds();
     // Each suspended child takes its shadow values: hidden before it moves, shown after.
     void ResumeChilds();
+    // Each suspended child takes its shadow visibility and transparency at once and moves to its shadow
+    // bounds over Const::RESIZE_ANIMATION_TIME, while this layer is disabled and in resizing mode; then the
+    // enabled flag returns, resizing mode ends and then runs. Answers the started action, or null when the
+    // children were not suspended.
+    Action* ResumeChildsAnimated(Action* then);
     bool GetChildSuspendMode() const { return childSuspendMode; }
     bool IsSuspended() const { return suspended; }
     void EnterSuspendMode();
@@ -363,6 +379,7 @@ private:
     double bottomMargin = 0;
     bool touchTransparent = false;
     bool pixelAlign = false;
+    Ptr<Action> resumeAction;
 };
 
 }  // namespace Kiv
