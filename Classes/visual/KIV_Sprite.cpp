@@ -2,14 +2,13 @@
 
 #include "KIV_Device.h"
 #include "KIV_ImageLoader.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
 
 Sprite::Sprite(Visual* owner) {
     Window* ownerWindow = owner->GetReferredWindow();
-    imageLayer = PDDrawingWindow::Of(ownerWindow)->CreateImageLayer();
+    imageLayer = ownerWindow->GetPDWindow()->CreateImageLayer();
     Initialize(ownerWindow, imageLayer);
 }
 
