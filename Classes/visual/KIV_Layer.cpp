@@ -26,8 +26,10 @@ Layer::Layer(Visual* owner) {
 
 Layer::~Layer() {
     if (!children) return;
-    for (Layer* child : *children)
+    for (Layer* child : *children) {
         child->parent = nullptr;
+        child->OnDetached();
+    }
 }
 
 void Layer::Initialize(Window* layerWindow, PDLayer* backend) {
@@ -110,6 +112,7 @@ void Layer::RemoveLayer(Layer* child) {
     Device::RedrawNeeded(fpsClass);
     child->parent = nullptr;
     if (wasActive) child->SetActiveState(false);
+    child->OnDetached();
 }
 
 void Layer::RemoveAllLayers() {

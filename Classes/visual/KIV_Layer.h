@@ -75,6 +75,8 @@ public:
     virtual void SetPDBounds();
     virtual void LeaveResizingMode();
     virtual void LayerSizeChanged() {}
+    // The layer left its parent, or its window as a top-level layer; a change of z-order is no leaving.
+    virtual void OnDetached() {}
 
     // --- Visual ---
     // The window is attached and active.

@@ -88,4 +88,11 @@ void Sprite::LoaderLeft() {
     SetSharedLoader(nullptr);
 }
 
+void Sprite::OnDetached() {
+    ImageLoader* loader = GetSharedLoader();
+    if (!loader) return;
+    loader->RemoveSprite(this);
+    SetSharedLoader(nullptr);
+}
+
 }  // namespace Kiv

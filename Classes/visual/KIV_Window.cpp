@@ -119,6 +119,7 @@ void Window::RemoveLayer(Layer* layer) {
     pdWindow->RemoveLayer(layer->pdLayer);
     layer->topLevel = false;
     if (wasActive) layer->SetActiveState(false);
+    layer->OnDetached();
 }
 
 void Window::ReinsertLayer(Layer* layer, int z) {

@@ -137,11 +137,27 @@ TEST_F(LoaderTest, SpriteThatLeavesItsLoaderOrItsParentLeavesTheList) {
     EXPECT_EQ(other->GetSpriteCount(), 1);
 
     removed->RemoveFromParent();
+    EXPECT_EQ(loader->GetSpriteCount(), 0) << "at once, not at the next reload";
+    EXPECT_EQ(removed->GetImageLoader(), nullptr);
     Ptr<Image> before = removed->GetDisplayedImage();
     loader->SetContentSize(64, 64);
-    EXPECT_EQ(loader->GetSpriteCount(), 0);
-    EXPECT_EQ(removed->GetImageLoader(), nullptr);
     EXPECT_EQ(removed->GetDisplayedImage(), before.Get()) << "a sprite that left is no longer updated";
+}
+
+TEST_F(LoaderTest, SpriteNotYetPlacedIsServedAndOnlyLeavingItsParentOrWindowDropsIt) {
+    Ptr<Sprite> waiting = new Sprite(window);
+    waiting->SetImageLoader(loader);
+    loader->SetContentSize(64, 64);
+    EXPECT_EQ(RectOf(waiting->GetDisplayedImage()), "0,0 64x64")
+        << "a sprite still to be placed keeps its tiles";
+    EXPECT_EQ(loader->GetSpriteCount(), 1);
+
+    window->AddLayer(waiting, 1);
+    waiting->ChangeZOrder(2);
+    EXPECT_EQ(loader->GetSpriteCount(), 1);
+    window->RemoveLayer(waiting);
+    EXPECT_EQ(loader->GetSpriteCount(), 0);
+    EXPECT_EQ(waiting->GetImageLoader(), nullptr);
 }
 
 TEST_F(LoaderTest, SpritesOutliveTheirLoaderWithoutReferringToIt) {
