@@ -11,6 +11,7 @@
 #include "KIV_ParallelAction.h"
 #include "KIV_ResizingModeAction.h"
 #include "KIV_SequentialAction.h"
+#include "KIV_Solid.h"
 #include "KIV_TransparencyAction.h"
 #include "KIV_VisibleAction.h"
 #include "KIV_Window.h"
@@ -657,6 +658,10 @@ Layer* Layer::Wrap(Layer* wrapper, double leftM, double topM, double rightM, dou
 
 Layer* Layer::CreateWrapper(double leftM, double topM, double rightM, double bottomM) {
     return Wrap(new Layer(this), leftM, topM, rightM, bottomM);
+}
+
+Layer* Layer::CreateWrapper(double leftM, double topM, double rightM, double bottomM, Color* color) {
+    return Wrap(Solid::Create(this, color), leftM, topM, rightM, bottomM);
 }
 
 void Layer::SetWrapper(Layer* wrapper, double h, double v) {

@@ -229,7 +229,12 @@ public:
     // A new plain layer with room for the margins around this layer, which becomes its child (z 0) at
     // (left, top).
     Layer* CreateWrapper(double leftM, double topM, double rightM, double bottomM);
+    // The same with a Solid of the colour as wrapper.
+    Layer* CreateWrapper(double leftM, double topM, double rightM, double bottomM, Color* color);
     Layer* CreateWrapper(double margin) { return CreateWrapper(margin, margin, margin, margin); }
+    Layer* CreateWrapper(double margin, Color* color) {
+        return CreateWrapper(margin, margin, margin, margin, color);
+    }
     // This layer leaves its parent for wrapper, at (h, v); wrapper takes the size with those margins.
     void SetWrapper(Layer* wrapper, double h, double v);
     void SetWrapper(Layer* wrapper, double margin) { SetWrapper(wrapper, margin, margin); }

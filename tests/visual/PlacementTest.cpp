@@ -1,9 +1,11 @@
 // Placement on small fixtures: one layer in a box, on a point, scaled or turned about a point; pairs,
-// lines, columns and pages of siblings; wrappers; and the screen metrics a window's screen gives.
+// lines, columns and pages of siblings; plain and coloured wrappers; and the screen metrics a window's screen
+// gives.
 #include <cmath>
 #include <numbers>
 
 #include "KIV_Font.h"
+#include "KIV_Solid.h"
 #include "VisualTestSupport.h"
 
 using namespace Kiv;
@@ -233,6 +235,16 @@ TEST_F(PlacementTest, WrappersTakeTheMarginsAroundTheirLayer) {
     EXPECT_EQ(loose->GetParent(), wrapper.Get());
     EXPECT_EQ(Bounds(loose), "1 2 30 20");
     EXPECT_DEATH(loose->CreateWrapper(5), "Runtime error");
+
+    Ptr<Layer> tinted = new Layer(window);
+    tinted->SetSize(10, 10);
+    Ptr<Layer> panel = tinted->CreateWrapper(5, Color::White);
+    auto* solid = dynamic_cast<Solid*>(panel.Get());
+    ASSERT_NE(solid, nullptr);
+    EXPECT_TRUE(solid->GetColor()->Equals(Color::White));
+    EXPECT_EQ(Bounds(panel), "0 0 20 20");
+    EXPECT_EQ(Bounds(tinted), "5 5 10 10");
+    EXPECT_EQ(backend->rectLayers.back()->color.Get(), solid->GetColor());
 
     Layer* placed = Add(30, 20);
     Ptr<Layer> frame = new Layer(window);
