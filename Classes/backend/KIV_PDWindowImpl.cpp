@@ -1,9 +1,14 @@
 #include "KIV_PDWindowImpl.h"
 
 #include "KIV_KernelApp.h"
+#include "KIV_PDClippingLayerImpl.h"
 #include "KIV_PDEmptyLayerImpl.h"
+#include "KIV_PDImageLayerImpl.h"
+#include "KIV_PDPainterLayerImpl.h"
 #include "KIV_PDRectLayerImpl.h"
+#include "KIV_PDSheetLayerImpl.h"
 #include "KIV_PDTextLayerImpl.h"
+#include "KIV_PDVorraParticlesLayerImpl.h"
 #include "KIV_PlatformAPI.h"
 
 namespace Kiv {
@@ -46,6 +51,10 @@ void PDWindowImpl::RemoveLayer(PDLayer* layer) {
     Impl(layer)->Detach();
 }
 
+PDImageLayer* PDWindowImpl::CreateImageLayer() {
+    return new PDImageLayerImpl();
+}
+
 PDLayer* PDWindowImpl::CreateLayer() {
     return new PDEmptyLayerImpl();
 }
@@ -60,6 +69,22 @@ PDTextLayer* PDWindowImpl::CreateTextLayer() {
 
 PDLayer* PDWindowImpl::CreateRenderedLayer() {
     return new PDEmptyLayerImpl();
+}
+
+PDSpriteSheet* PDWindowImpl::CreateSheetLayer() {
+    return new PDSheetLayerImpl();
+}
+
+PDPainterLayer* PDWindowImpl::CreatePainterLayer() {
+    return new PDPainterLayerImpl();
+}
+
+PDVorraParticlesLayer* PDWindowImpl::CreateVorraParticlesLayer() {
+    return new PDVorraParticlesLayerImpl();
+}
+
+PDLayer* PDWindowImpl::CreateClippingLayer() {
+    return new PDClippingLayerImpl();
 }
 
 }  // namespace Kiv

@@ -1,6 +1,6 @@
 // The one window backend: measures text with the engine's font library, answers the density and the
-// usable area from the kernel, and places the top-level layer backends under the kernel's content node.
-// It keeps no state of its own.
+// usable area from the kernel, places the top-level layer backends under the kernel's content node and makes
+// every layer backend on the engine. It keeps no state of its own.
 #pragma once
 
 #include "KIV_PDWindow.h"
@@ -25,10 +25,15 @@ public:
     void AddLayer(PDLayer* layer, int z) override;
     void RemoveLayer(PDLayer* layer) override;
 
+    PDImageLayer* CreateImageLayer() override;
     PDLayer* CreateLayer() override;
     PDRectLayer* CreateRectLayer() override;
     PDTextLayer* CreateTextLayer() override;
     PDLayer* CreateRenderedLayer() override;
+    PDSpriteSheet* CreateSheetLayer() override;
+    PDPainterLayer* CreatePainterLayer() override;
+    PDVorraParticlesLayer* CreateVorraParticlesLayer() override;
+    PDLayer* CreateClippingLayer() override;
 };
 
 }  // namespace Kiv

@@ -10,9 +10,13 @@
 namespace Kiv {
 
 class Font;
+class PDImageLayer;
 class PDLayer;
+class PDPainterLayer;
 class PDRectLayer;
+class PDSpriteSheet;
 class PDTextLayer;
+class PDVorraParticlesLayer;
 
 class PDWindow : public virtual Object {
 public:
@@ -33,11 +37,17 @@ public:
     virtual void RemoveLayer(PDLayer* layer) = 0;
 
     // --- Layer backends ---
+    virtual PDImageLayer* CreateImageLayer() = 0;
     virtual PDLayer* CreateLayer() = 0;
     virtual PDRectLayer* CreateRectLayer() = 0;
     virtual PDTextLayer* CreateTextLayer() = 0;
     // A container whose content may be drawn once into a picture; here an ordinary container.
     virtual PDLayer* CreateRenderedLayer() = 0;
+    virtual PDSpriteSheet* CreateSheetLayer() = 0;
+    virtual PDPainterLayer* CreatePainterLayer() = 0;
+    virtual PDVorraParticlesLayer* CreateVorraParticlesLayer() = 0;
+    // What its children draw outside its box is not shown.
+    virtual PDLayer* CreateClippingLayer() = 0;
 };
 
 }  // namespace Kiv

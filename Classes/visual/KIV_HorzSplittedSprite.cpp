@@ -1,13 +1,12 @@
 #include "KIV_HorzSplittedSprite.h"
 
 #include "KIV_ImageBase.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
 
 HorzSplittedSprite::HorzSplittedSprite(Visual* owner) : Layer(owner) {
-    PDDrawingWindow* factories = PDDrawingWindow::Of(GetReferredWindow());
+    PDWindow* factories = GetReferredWindow()->GetPDWindow();
     leftLayer = factories->CreateImageLayer();
     centreLayer = factories->CreateImageLayer();
     rightLayer = factories->CreateImageLayer();

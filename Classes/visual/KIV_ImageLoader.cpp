@@ -42,7 +42,6 @@ void ImageLoader::ReloadBestImage() {
 
 void ImageLoader::InternalSetImage(Image* image) {
     KIV_ASSERT(GetLayerCount() == 0);
-    DropDetachedSprites();
     KIV_ASSERT(sprites->GetCount() == 0 || IsAttached());
     tileImages = new FixedArray2<Image*>(GetTileHorzCount(), GetTileVertCount());
     tileSource = image;
@@ -68,15 +67,6 @@ void ImageLoader::AddSprite(Sprite* sprite) {
 void ImageLoader::RemoveSprite(Sprite* sprite) {
     int index = sprites->IndexOf(sprite);
     if (index >= 0) sprites->RemoveAt(index);
-}
-
-void ImageLoader::DropDetachedSprites() {
-    for (int i = sprites->GetCount() - 1; i >= 0; --i) {
-        Sprite* sprite = sprites->GetAt(i);
-        if (sprite->IsAttached()) continue;
-        sprite->LoaderLeft();
-        sprites->RemoveAt(i);
-    }
 }
 
 }  // namespace Kiv

@@ -37,9 +37,6 @@ public:
     int GetSpriteCount() const { return sprites->GetCount(); }
 
 private:
-    // Sprites that left their parent are no longer served.
-    void DropDetachedSprites();
-
     Ptr<FixedArray2<Image*>> tileImages;
     Ptr<Image> tileSource;
     Ptr<Array<Sprite*>> sprites;

@@ -1,8 +1,19 @@
 #include "KIV_Layer.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "KIV_Const.h"
+#include "KIV_DelayAction.h"
 #include "KIV_Device.h"
+#include "KIV_EnableAction.h"
+#include "KIV_MoveSizeToAction.h"
+#include "KIV_ParallelAction.h"
+#include "KIV_ResizingModeAction.h"
+#include "KIV_SequentialAction.h"
+#include "KIV_Solid.h"
+#include "KIV_TransparencyAction.h"
+#include "KIV_VisibleAction.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
@@ -16,8 +27,10 @@ Layer::Layer(Visual* owner) {
 
 Layer::~Layer() {
     if (!children) return;
-    for (Layer* child : *children)
+    for (Layer* child : *children) {
         child->parent = nullptr;
+        child->OnDetached();
+    }
 }
 
 void Layer::Initialize(Window* layerWindow, PDLayer* backend) {
@@ -100,6 +113,7 @@ void Layer::RemoveLayer(Layer* child) {
     Device::RedrawNeeded(fpsClass);
     child->parent = nullptr;
     if (wasActive) child->SetActiveState(false);
+    child->OnDetached();
 }
 
 void Layer::RemoveAllLayers() {
@@ -266,6 +280,398 @@ bool Layer::IsPointOverDescendant(Layer* descendant, double x, double y) {
     return descendant->IsPointOver(x - offset->GetX(), y - offset->GetY());
 }
 
+// --- Screen metrics ---
+
+double Layer::GetScreenBase() {
+    return GetReferredWindow()->GetScreen()->GetScreenBase();
+}
+
+double Layer::GetComfortTouchSize() {
+    return GetReferredWindow()->GetComfortTouchSize();
+}
+
+double Layer::GetScaleDPI() {
+    return GetReferredWindow()->GetScaleDPI();
+}
+
+double Layer::GetDiagonalInch() {
+    return GetReferredWindow()->GetDiagonalInch();
+}
+
+double Layer::GetBaseFontSize() {
+    return GetReferredWindow()->GetBaseFontSize();
+}
+
+Size* Layer::MeasureText(Str* text, Font* font) {
+    return GetReferredWindow()->MeasureText(text, font);
+}
+
+double Layer::MeasureHeight(Font* font) {
+    Ptr<Str> sample = Str::Create("W");
+    Ptr<Size> size = MeasureText(sample, font);
+    return size->GetHeight();
+}
+
+// --- Placement of one layer ---
+
+void Layer::Align(double x1, double y1, double x2, double y2, int hType, int vType) {
+    AlignHorz(x1, x2, hType);
+    AlignVert(y1, y2, vType);
+}
+
+void Layer::AlignHorz(double x1, double x2, int type) {
+    switch (type) {
+        case ALIGN_NEAR:
+            SetLeftLocation(x1);
+            return;
+        case ALIGN_FAR:
+            SetLeftLocation(x2 - GetWidth());
+            return;
+        case ALIGN_CENTER:
+            CenterHorz(x1, x2);
+            return;
+        case ALIGN_STRETCH:
+            SetBounds(x1, GetTop(), x2 - x1, GetHeight());
+            return;
+        case ALIGN_NONE:
+            return;
+        default:
+            KIV_ASSERT(false);
+    }
+}
+
+void Layer::AlignVert(double y1, double y2, int type) {
+    switch (type) {
+        case ALIGN_NEAR:
+            SetTopLocation(y1);
+            return;
+        case ALIGN_FAR:
+            SetTopLocation(y2 - GetHeight());
+            return;
+        case ALIGN_CENTER:
+            CenterVert(y1, y2);
+            return;
+        case ALIGN_STRETCH:
+            SetBounds(GetLeft(), y1, GetWidth(), y2 - y1);
+            return;
+        case ALIGN_NONE:
+            return;
+        default:
+            KIV_ASSERT(false);
+    }
+}
+
+void Layer::CenterHorz(double x1, double x2) {
+    SetLeftLocation(x1 + (x2 - x1 - GetWidth()) / 2);
+}
+
+void Layer::CenterVert(double y1, double y2) {
+    SetTopLocation(y1 + (y2 - y1 - GetHeight()) / 2);
+}
+
+void Layer::CenterHorz(double x) {
+    SetLeftLocation(x - GetWidth() / 2);
+}
+
+void Layer::CenterVert(double y) {
+    SetTopLocation(y - GetHeight() / 2);
+}
+
+void Layer::Center(double x, double y) {
+    SetLocation(x - GetWidth() / 2, y - GetHeight() / 2);
+}
+
+void Layer::CenterHorz(Layer* other) {
+    CenterHorz(other->GetCenterX());
+}
+
+void Layer::CenterVert(Layer* other) {
+    CenterVert(other->GetCenterY());
+}
+
+void Layer::Center(Layer* other) {
+    Center(other->GetCenterX(), other->GetCenterY());
+}
+
+void Layer::Scale(double factor) {
+    if (factor == 1) return;
+    double w = GetWidth() * factor;
+    double h = GetHeight() * factor;
+    SetBounds(GetCenterX() - w / 2, GetCenterY() - h / 2, w, h);
+}
+
+namespace {
+
+// A plain pair: objects (Point among them) live on the heap only.
+struct Turned {
+    double x;
+    double y;
+};
+
+// The local point turned by angle about the layer's centre, in the layer's own coordinates.
+Turned TurnedAboutCentre(const Layer* layer, double angle, double px, double py) {
+    double cx = layer->GetWidth() / 2;
+    double cy = layer->GetHeight() / 2;
+    double d = std::hypot(px - cx, py - cy);
+    double a = std::atan2(py - cy, px - cx) + angle;
+    return Turned{cx + d * std::cos(a), cy + d * std::sin(a)};
+}
+
+double Span(const Layer* layer, bool horizontal) {
+    return horizontal ? layer->GetWidth() : layer->GetHeight();
+}
+
+void PlaceAt(Layer* layer, double edge, bool horizontal) {
+    if (horizontal) {
+        layer->SetLeftLocation(edge);
+    } else {
+        layer->SetTopLocation(edge);
+    }
+}
+
+void CenterPair(Layer* layer, Layer* other, double from, double to, double wNear, double wMiddle, double wFar,
+                bool horizontal) {
+    KIV_ASSERT(layer->GetParent() == other->GetParent());
+    double size = Span(layer, horizontal);
+    double otherSize = Span(other, horizontal);
+    double free = std::max(0.0, to - from - size - otherSize);
+    double total = wNear + wMiddle + wFar;
+    double gNear = total > 0 ? free * wNear / total : 0.0;
+    double gMiddle = total > 0 ? free * wMiddle / total : 0.0;
+    double gFar = total > 0 ? free * wFar / total : 0.0;
+    double start = (from + to - gNear - gMiddle - gFar - size - otherSize) / 2 + gNear;
+    PlaceAt(layer, start, horizontal);
+    PlaceAt(other, start + size + gMiddle, horizontal);
+}
+
+double Place(double start, double gap, Layer* const* layers, int count, bool horizontal) {
+    double p = start;
+    bool placed = false;
+    for (int i = 0; i < count; ++i) {
+        Layer* layer = layers[i];
+        if (!layer) continue;
+        if (placed) p += gap;
+        placed = true;
+        double size = Span(layer, horizontal);
+        PlaceAt(layer, gap >= 0 ? p : p - size, horizontal);
+        p += gap >= 0 ? size : -size;
+    }
+    return p;
+}
+
+int IndexOfChild(Layer* parent, Layer* child) {
+    for (int i = 0; i < parent->GetLayerCount(); ++i) {
+        if (parent->GetLayerAt(i) == child) return i;
+    }
+    return -1;
+}
+
+void CheckGaps(int count, Array<double>* minGaps, Array<double>* gaps) {
+    KIV_ASSERT(gaps->GetCount() == std::max(0, count - 1));
+    if (!minGaps) return;
+    KIV_ASSERT(minGaps->GetCount() == gaps->GetCount());
+    for (int i = 0; i < gaps->GetCount(); ++i) {
+        KIV_ASSERT(minGaps->GetAt(i) >= 0);
+        KIV_ASSERT(gaps->GetAt(i) < 0 || gaps->GetAt(i) == minGaps->GetAt(i));
+    }
+}
+
+// The room a gap takes when lines are broken: its minimum, or the gap itself when it is no weight.
+double BreakGap(int index, Array<double>* minGaps, Array<double>* gaps) {
+    if (minGaps) return minGaps->GetAt(index);
+    return std::max(0.0, gaps->GetAt(index));
+}
+
+void AlignLine(Array<Layer*>* layers, Array<double>* gaps, int first, int count, double lineWidths,
+               double left, double width, int type) {
+    if (count == 1) {
+        bool justified = type == Layer::JUSTIFY || type == Layer::JUSTIFY_AROUND;
+        layers->GetAt(first)->AlignHorz(left, left + width, justified ? Layer::ALIGN_CENTER : type);
+        return;
+    }
+    int lastGap = first + count - 1;  // the gaps inside the line are first ... lastGap - 1
+    double fixedGaps = 0.0;
+    double weights = 0.0;
+    for (int g = first; g < lastGap; ++g) {
+        double gap = gaps->GetAt(g);
+        if (gap >= 0) {
+            fixedGaps += gap;
+        } else {
+            weights -= gap;
+        }
+    }
+    double units = weights + (type == Layer::JUSTIFY_AROUND ? 2.0 : 0.0);
+    double free = width - lineWidths - fixedGaps;
+    double x = left;
+    switch (type) {
+        case Layer::ALIGN_NEAR:
+        case Layer::ALIGN_FAR:
+        case Layer::ALIGN_CENTER:
+            KIV_ASSERT(weights == 0);  // weights only in justified lines
+            if (type == Layer::ALIGN_FAR) x += free;
+            if (type == Layer::ALIGN_CENTER) x += free / 2;
+            break;
+        case Layer::JUSTIFY:
+            break;
+        case Layer::JUSTIFY_AROUND:
+            x += free / units;
+            break;
+        default:
+            KIV_ASSERT(false);
+    }
+    for (int i = first; i < first + count; ++i) {
+        Layer* layer = layers->GetAt(i);
+        layer->SetLeftLocation(x);
+        x += layer->GetWidth();
+        if (i == lastGap) break;
+        double gap = gaps->GetAt(i);
+        x += gap >= 0 ? gap : free * -gap / units;
+    }
+}
+
+}  // namespace
+
+void Layer::SetRotation(double r, double x, double y, double px, double py) {
+    SetRotation(r);
+    Turned q = TurnedAboutCentre(this, r, px, py);
+    SetLocation(x - q.x, y - q.y);
+}
+
+Point* Layer::GetRotatedPoint(double px, double py) {
+    Turned q = TurnedAboutCentre(this, GetRotation(), px, py);
+    return new Point(GetLeft() + q.x, GetTop() + q.y);
+}
+
+// --- Placement of siblings ---
+
+void Layer::CenterHorz(Layer* other, double x1, double x2, double wLeft, double wMiddle, double wRight) {
+    CenterPair(this, other, x1, x2, wLeft, wMiddle, wRight, true);
+}
+
+void Layer::CenterVert(Layer* other, double y1, double y2, double wTop, double wMiddle, double wBottom) {
+    CenterPair(this, other, y1, y2, wTop, wMiddle, wBottom, false);
+}
+
+void Layer::GetLayers(Layer* first, Layer* last, Array<Layer*>* out) {
+    int from = IndexOfChild(this, first);
+    int to = IndexOfChild(this, last);
+    KIV_ASSERT(from >= 0);
+    KIV_ASSERT(to >= 0);
+    KIV_ASSERT(to >= from);
+    for (int i = from; i <= to; ++i)
+        out->Add(children->GetAt(i));
+}
+
+void Layer::MakeOrderedLayersSameWidth(Layer* first, Layer* last) {
+    Ptr<Array<Layer*>> run = new Array<Layer*>();
+    GetLayers(first, last, run);
+    double widest = 0.0;
+    for (Layer* layer : *run)
+        widest = std::max(widest, layer->GetWidth());
+    for (Layer* layer : *run)
+        layer->SetWidth(widest);
+}
+
+double Layer::MakeLine(double start, double gap, Layer* a, Layer* b, Layer* c, Layer* d) {
+    Layer* const layers[] = {a, b, c, d};
+    return Place(start, gap, layers, 4, true);
+}
+
+double Layer::MakeColumn(double start, double gap, Layer* a, Layer* b, Layer* c, Layer* d) {
+    Layer* const layers[] = {a, b, c, d};
+    return Place(start, gap, layers, 4, false);
+}
+
+// --- Flowing a page ---
+
+void Layer::AlignPage(Layer* first, Layer* last, double left, double width, double top, bool fromTop,
+                      int type, double minGap, double gap, double lineSpacing) {
+    if (minGap < 0) {
+        KIV_ASSERT(gap >= 0);
+        minGap = gap;
+    }
+    Ptr<Array<Layer*>> layers = new Array<Layer*>();
+    GetLayers(first, last, layers);
+    int gapCount = layers->GetCount() - 1;
+    Ptr<Array<double>> minGaps = new Array<double>();
+    Ptr<Array<double>> gaps = new Array<double>();
+    minGaps->Add(minGap, gapCount);
+    gaps->Add(gap, gapCount);
+    AlignPage(layers, minGaps, gaps, left, width, top, fromTop, type, lineSpacing);
+}
+
+void Layer::AlignPage(Array<Layer*>* layers, Array<double>* minGaps, Array<double>* gaps, double left,
+                      double width, double top, bool fromTop, int type, double lineSpacing) {
+    KIV_ASSERT(layers != nullptr);
+    KIV_ASSERT(gaps != nullptr);
+    int n = layers->GetCount();
+    CheckGaps(n, minGaps, gaps);
+    if (n == 0) return;
+
+    // Lines: how many layers, the tallest, the sum of the widths. A layer never splits and is never
+    // dropped: one wider than the page gets a line of its own.
+    Ptr<Array<int>> counts = new Array<int>();
+    Ptr<Array<double>> heights = new Array<double>();
+    Ptr<Array<double>> widths = new Array<double>();
+    double running = 0.0;
+    for (int i = 0; i < n; ++i) {
+        Layer* layer = layers->GetAt(i);
+        int line = counts->GetCount() - 1;
+        if (line < 0 || running + layer->GetWidth() > width) {
+            counts->Add(0);
+            heights->Add(0.0);
+            widths->Add(0.0);
+            running = 0.0;
+            ++line;
+        }
+        counts->SetAt(line, counts->GetAt(line) + 1);
+        heights->SetAt(line, std::max(heights->GetAt(line), layer->GetHeight()));
+        widths->SetAt(line, widths->GetAt(line) + layer->GetWidth());
+        running += layer->GetWidth();
+        if (i < n - 1) running += BreakGap(i, minGaps, gaps);
+    }
+    double blockHeight = lineSpacing * (counts->GetCount() - 1);
+    for (double h : *heights)
+        blockHeight += h;
+    if (!fromTop) top -= blockHeight;
+
+    int first = 0;
+    for (int line = 0; line < counts->GetCount(); ++line) {
+        int count = counts->GetAt(line);
+        double lineHeight = heights->GetAt(line);
+        for (int i = first; i < first + count; ++i)
+            layers->GetAt(i)->CenterVert(top, top + lineHeight);
+        AlignLine(layers, gaps, first, count, widths->GetAt(line), left, width, type);
+        top += lineHeight + lineSpacing;
+        first += count;
+    }
+}
+
+// --- Wrappers ---
+
+Layer* Layer::Wrap(Layer* wrapper, double leftM, double topM, double rightM, double bottomM) {
+    wrapper->SetSize(leftM + GetWidth() + rightM, topM + GetHeight() + bottomM);
+    wrapper->AddLayer(this, 0);
+    SetLocation(leftM, topM);
+    return wrapper;
+}
+
+Layer* Layer::CreateWrapper(double leftM, double topM, double rightM, double bottomM) {
+    return Wrap(new Layer(this), leftM, topM, rightM, bottomM);
+}
+
+Layer* Layer::CreateWrapper(double leftM, double topM, double rightM, double bottomM, Color* color) {
+    return Wrap(Solid::Create(this, color), leftM, topM, rightM, bottomM);
+}
+
+void Layer::SetWrapper(Layer* wrapper, double h, double v) {
+    Ptr<Layer> keep = this;
+    RemoveFromParent();
+    SetLocation(h, v);
+    wrapper->SetSize(GetWidth() + 2 * h, GetHeight() + 2 * v);
+    wrapper->AddLayer(this, 0);
+}
+
 // --- Alignment ---
 
 void Layer::SetParentAlignment(int alignment) {
@@ -327,6 +733,34 @@ void Layer::SetVisibleFlag(bool value) {
     pdLayer->SetVisibleFlag(value);
     Device::RedrawNeeded(fpsClass);
     if (!value) ReleaseWindowCapture();
+}
+
+Action* Layer::SetVisibleFlagAnimated(bool value, double duration) {
+    return SetVisibleFlagAnimated(value, duration, -1);
+}
+
+Action* Layer::SetVisibleFlagAnimated(bool value, double duration, double delayFraction) {
+    return SetVisibleFlagAnimated(value, duration, delayFraction, ACTIVITY_FINISH_WHEN_INACTIVE);
+}
+
+Action* Layer::SetVisibleFlagAnimated(bool value, double duration, double delayFraction, int flags) {
+    int former = GetTransparency();
+    Action* action;
+    if (value == GetVisibleFlag()) {
+        action = new DelayAction(0);
+    } else if (value) {
+        Action* delay = delayFraction >= 0 ? new DelayAction(duration * delayFraction) : nullptr;
+        double fade = delayFraction >= 0 ? duration * (1 - delayFraction) : duration;
+        action = SequentialAction::Combine(delay, new VisibleAction(this, true),
+                                           new TransparencyAction(this, 0, former, fade));
+    } else {
+        double fade = delayFraction >= 0 ? duration * delayFraction : duration;
+        action = SequentialAction::Combine(new TransparencyAction(this, former, 0, fade),
+                                           new VisibleAction(this, false),
+                                           new TransparencyAction(this, 0, former, 0));
+    }
+    if (flags != 0) action->Start(this, flags);
+    return action;
 }
 
 bool Layer::IsVisible() {
@@ -409,6 +843,7 @@ void Layer::SetActiveState(bool active) {
 // --- Batching ---
 
 void Layer::SuspendChilds() {
+    if (resumeAction && resumeAction->IsRunning()) resumeAction->Finish();
     childSuspendMode = true;
 }
 
@@ -440,6 +875,28 @@ void Layer::ResumeChild(Layer* child) {
     child->SetBounds(child->shadowLeft, child->shadowTop, child->shadowWidth, child->shadowHeight);
     if (child->shadowTransparency != 0) child->SetTransparency(child->shadowTransparency);
     if (child->shadowVisible) child->SetVisibleFlag(true);
+}
+
+Action* Layer::ResumeChildsAnimated(Action* then) {
+    if (!childSuspendMode) return nullptr;
+    childSuspendMode = false;
+    bool wasEnabled = enabled;
+    SetEnabledFlag(false);
+    SetResizingMode(true);
+    Ptr<ParallelAction> moves = new ParallelAction();
+    Ptr<Array<Layer*>> copy = children->Copy();
+    for (Layer* child : *copy) {
+        if (!child->suspended) continue;
+        child->suspended = false;
+        child->SetTransparency(child->shadowTransparency);
+        child->SetVisibleFlag(child->shadowVisible);
+        moves->AddAction(new MoveSizeToAction(child, child->shadowLeft, child->shadowTop, child->shadowWidth,
+                                              child->shadowHeight, Const::RESIZE_ANIMATION_TIME));
+    }
+    resumeAction = SequentialAction::Combine(moves.Get(), new EnableAction(this, wasEnabled),
+                                             new ResizingModeAction(this, false), then);
+    resumeAction->Start(this, ACTIVITY_FINISH_WHEN_INACTIVE);
+    return resumeAction;
 }
 
 void Layer::SetResizingMode(bool resizing) {

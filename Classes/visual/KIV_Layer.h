@@ -2,8 +2,10 @@
 // children in z-order, visibility, enabled state, touch transparency, transparency, rotation and a frame-rate
 // class, mirrored in the engine by its backend. It hit-tests and dispatches touches and keys, lets a parent
 // batch its children's changes (child suspend mode) and defer costly work while resizing (resizing mode).
+// Screens are laid out in code with its placement operations and the screen metrics it answers.
 #pragma once
 
+#include "KIV_Action.h"
 #include "KIV_Array.h"
 #include "KIV_Color.h"
 #include "KIV_PDLayer.h"
@@ -13,10 +15,12 @@
 #include "KIV_Rect.h"
 #include "KIV_SingleTouchEvent.h"
 #include "KIV_Size.h"
+#include "KIV_Str.h"
 #include "KIV_Visual.h"
 
 namespace Kiv {
 
+class Font;
 class Window;
 
 class Layer : public Visual, public PixelAlignable {
@@ -28,6 +32,10 @@ public:
     static constexpr int ALIGN_STRETCH = 3;
     static constexpr int ALIGN_NONE = 5;
     static constexpr int KEY_BACK = -1;
+    // AlignPage takes NEAR, FAR and CENTER, and two justified types in which the negative gaps share the free
+    // space as weights; the second also puts one unit before the first layer and one after the last.
+    static constexpr int JUSTIFY = 3;
+    static constexpr int JUSTIFY_AROUND = 4;
 
     // A plain layer with a plain backend, made for the owner's window; detached until added.
     explicit Layer(Visual* owner);
@@ -67,6 +75,8 @@ public:
     virtual void SetPDBounds();
     virtual void LeaveResizingMode();
     virtual void LayerSizeChanged() {}
+    // The layer left its parent, or its window as a top-level layer; a change of z-order is no leaving.
+    virtual void OnDetached() {}
 
     // --- Visual ---
     // The window is attached and active.
@@ -145,6 +155,90 @@ public:
     // The point, in this layer's coordinates, is over the descendant.
     bool IsPointOverDescendant(Layer* descendant, double x, double y);
 
+    // --- Screen metrics, through the referred window and its screen ---
+    // (display width + display height) / 2.
+    double GetScreenBase();
+    // Screen base / 30: the usual margin between things.
+    double GetDefIndent() { return GetScreenBase() / 30; }
+    double GetMinIndent() { return GetScreenBase() / 60; }
+    double GetDefCornerRadius() { return GetDefIndent(); }
+    // The smallest comfortable touch target, pixels.
+    double GetComfortTouchSize();
+    double GetScaleDPI();
+    double GetDiagonalInch();
+    // Height of "W" in the default font.
+    double GetBaseFontSize();
+    bool IsScreenVerySmall() { return GetScreenBase() < 300; }
+    // A diagonal of at most 5 inches.
+    bool IsScreenPhone() { return GetDiagonalInch() <= 5; }
+    // Of the layer itself: taller than wide, wider than tall.
+    bool IsPortrait() const { return GetHeight() > GetWidth(); }
+    bool IsLandscape() const { return GetWidth() > GetHeight(); }
+    // A new size.
+    Size* MeasureText(Str* text, Font* font);
+    // The height of "W" in the font.
+    double MeasureHeight(Font* font);
+
+    // --- Placement in the parent's coordinates; every one ends in SetBounds ---
+    // Within the box from (x1, y1) to (x2, y2) by an alignment type (ALIGN_...) per direction.
+    void Align(double x1, double y1, double x2, double y2, int hType, int vType);
+    void AlignHorz(double x1, double x2, int type);
+    void AlignVert(double y1, double y2, int type);
+    void CenterHorz(double x1, double x2);
+    void CenterVert(double y1, double y2);
+    // The centre on a coordinate, or on another layer's centre (both in the same parent).
+    void CenterHorz(double x);
+    void CenterVert(double y);
+    void Center(double x, double y);
+    void CenterHorz(Layer* other);
+    void CenterVert(Layer* other);
+    void Center(Layer* other);
+    // Width and height times factor about the centre.
+    void Scale(double factor);
+    // Rotation r (radians, clockwise on screen), and the layer moved so that its local point (px, py),
+    // turned by r about the layer's centre, lands on (x, y) of the parent.
+    void SetRotation(double r, double x, double y, double px, double py);
+    // Where the local point (px, py), turned by the layer's rotation about its centre, is in the parent.
+    Point* GetRotatedPoint(double px, double py);
+    // This layer and its sibling side by side within [x1, x2], the free space divided by the three weights;
+    // with no weight or no room the pair is centred without a gap.
+    void CenterHorz(Layer* other, double x1, double x2, double wLeft, double wMiddle, double wRight);
+    void CenterVert(Layer* other, double y1, double y2, double wTop, double wMiddle, double wBottom);
+    // Every child from first to last (child order) takes the largest width among them.
+    void MakeOrderedLayersSameWidth(Layer* first, Layer* last);
+    // Appends the children from first to last to out.
+    void GetLayers(Layer* first, Layer* last, Array<Layer*>* out);
+    // Flows the children from first to last into lines of at most width, from top down (or ending at top
+    // when fromTop is false). A gap below 0 is a weight for justified lines; minGap is then the gap that
+    // decides the line breaks (a minGap below 0 takes gap).
+    void AlignPage(Layer* first, Layer* last, double left, double width, double top, bool fromTop, int type,
+                   double minGap, double gap, double lineSpacing);
+    // The same on an explicit list, with one gap (and optionally one minimum gap) after each layer but the
+    // last.
+    static void AlignPage(Array<Layer*>* layers, Array<double>* minGaps, Array<double>* gaps, double left,
+                          double width, double top, bool fromTop, int type, double lineSpacing);
+    // Places the non-null layers in a row from start with gap between them and answers the coordinate
+    // reached; a negative gap runs leftwards (right edges) with |gap| between. Only x is set.
+    static double MakeLine(double start, double gap, Layer* a, Layer* b, Layer* c = nullptr,
+                           Layer* d = nullptr);
+    // The same downwards (upwards for a negative gap); only y is set.
+    static double MakeColumn(double start, double gap, Layer* a, Layer* b, Layer* c = nullptr,
+                             Layer* d = nullptr);
+
+    // --- Wrappers (this layer must have no parent) ---
+    // A new plain layer with room for the margins around this layer, which becomes its child (z 0) at
+    // (left, top).
+    Layer* CreateWrapper(double leftM, double topM, double rightM, double bottomM);
+    // The same with a Solid of the colour as wrapper.
+    Layer* CreateWrapper(double leftM, double topM, double rightM, double bottomM, Color* color);
+    Layer* CreateWrapper(double margin) { return CreateWrapper(margin, margin, margin, margin); }
+    Layer* CreateWrapper(double margin, Color* color) {
+        return CreateWrapper(margin, margin, margin, margin, color);
+    }
+    // This layer leaves its parent for wrapper, at (h, v); wrapper takes the size with those margins.
+    void SetWrapper(Layer* wrapper, double h, double v);
+    void SetWrapper(Layer* wrapper, double margin) { SetWrapper(wrapper, margin, margin); }
+
     // --- Alignment within the parent ---
     void SetParentAlignment(int alignment);
     void SetHorizontalParentAlignment(int alignment);
@@ -174,6 +268,15 @@ public:
 
     // --- State ---
     void SetVisibleFlag(bool visible);
+    // A new action that fades the layer in or out over duration, started on the layer with flags unless
+    // they are 0. Showing waits delayFraction of the time (none when negative), becomes visible and fades
+    // in to the current transparency; hiding fades out over delayFraction of the time (all of it when
+    // negative), hides and takes its former transparency back for the next show. When the flag already
+    // has the value, the action is an empty delay. The shorter forms use no fraction and
+    // ACTIVITY_FINISH_WHEN_INACTIVE.
+    Action* SetVisibleFlagAnimated(bool visible, double duration);
+    Action* SetVisibleFlagAnimated(bool visible, double duration, double delayFraction);
+    Action* SetVisibleFlagAnimated(bool visible, double duration, double delayFraction, int flags);
     bool GetVisibleFlag() const { return suspended ? shadowVisible : visible; }
     // This layer and every ancestor are visible and the root is top-level.
     bool IsVisible();
@@ -196,10 +299,16 @@ public:
     void SetActiveState(bool active);
 
     // --- Batching ---
-    // The children's changes go to their shadows until ResumeChilds.
+    // The children's changes go to their shadows until ResumeChilds; a running animated resume is
+    // finished first.
     void SuspendChilds();
     // Each suspended child takes its shadow values: hidden before it moves, shown after.
     void ResumeChilds();
+    // Each suspended child takes its shadow visibility and transparency at once and moves to its shadow
+    // bounds over Const::RESIZE_ANIMATION_TIME, while this layer is disabled and in resizing mode; then the
+    // enabled flag returns, resizing mode ends and then runs. Answers the started action, or null when the
+    // children were not suspended.
+    Action* ResumeChildsAnimated(Action* then);
     bool GetChildSuspendMode() const { return childSuspendMode; }
     bool IsSuspended() const { return suspended; }
     void EnterSuspendMode();
@@ -239,6 +348,7 @@ private:
     static void AlignSpan(int alignment, double parentSize, double nearMargin, double farMargin,
                           double* start, double* size);
     void ResumeChild(Layer* child);
+    Layer* Wrap(Layer* wrapper, double leftM, double topM, double rightM, double bottomM);
     template <class F>
     void ForEachDescendant(F&& operation);
 
@@ -276,6 +386,7 @@ private:
     double bottomMargin = 0;
     bool touchTransparent = false;
     bool pixelAlign = false;
+    Ptr<Action> resumeAction;
 };
 
 }  // namespace Kiv

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "KIV_Device.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
 
 Painter::Painter(Visual* owner) {
     Window* ownerWindow = owner->GetReferredWindow();
-    painterLayer = PDDrawingWindow::Of(ownerWindow)->CreatePainterLayer();
+    painterLayer = ownerWindow->GetPDWindow()->CreatePainterLayer();
     Initialize(ownerWindow, painterLayer);
 }
 

@@ -1,7 +1,5 @@
 #include "KIV_RotationAction.h"
 
-#include "KIV_Placement.h"
-
 namespace Kiv {
 
 RotationAction::RotationAction(Layer* layer, double fromAngle, double toAngle, double seconds)
@@ -16,7 +14,7 @@ void RotationAction::Update(double progress) {
     if (!layer) return;
     double angle = from + (to - from) * progress;
     if (pivoted) {
-        Placement::SetRotation(layer, angle, pivot[0], pivot[1], pivot[2], pivot[3]);
+        layer->SetRotation(angle, pivot[0], pivot[1], pivot[2], pivot[3]);
     } else {
         layer->SetRotation(angle);
     }

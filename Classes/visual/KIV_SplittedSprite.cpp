@@ -1,14 +1,13 @@
 #include "KIV_SplittedSprite.h"
 
 #include "KIV_ImageBase.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
 
 SplittedSprite::SplittedSprite(Visual* owner)
     : Layer(owner), parts(new FixedArray2<Image*>(3, 3)), partLayers(new FixedArray2<PDImageLayer*>(3, 3)) {
-    PDDrawingWindow* factories = PDDrawingWindow::Of(GetReferredWindow());
+    PDWindow* factories = GetReferredWindow()->GetPDWindow();
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 3; ++row) {
             Ptr<PDImageLayer> part = factories->CreateImageLayer();

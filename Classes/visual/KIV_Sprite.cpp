@@ -2,14 +2,13 @@
 
 #include "KIV_Device.h"
 #include "KIV_ImageLoader.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
 
 Sprite::Sprite(Visual* owner) {
     Window* ownerWindow = owner->GetReferredWindow();
-    imageLayer = PDDrawingWindow::Of(ownerWindow)->CreateImageLayer();
+    imageLayer = ownerWindow->GetPDWindow()->CreateImageLayer();
     Initialize(ownerWindow, imageLayer);
 }
 
@@ -86,6 +85,13 @@ void Sprite::SetImageLoader(ImageLoader* loader) {
 }
 
 void Sprite::LoaderLeft() {
+    SetSharedLoader(nullptr);
+}
+
+void Sprite::OnDetached() {
+    ImageLoader* loader = GetSharedLoader();
+    if (!loader) return;
+    loader->RemoveSprite(this);
     SetSharedLoader(nullptr);
 }
 

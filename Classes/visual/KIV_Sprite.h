@@ -26,8 +26,10 @@ public:
     // Shows the loader's tile at the sprite's tile position from now on; another loader's list is left.
     void SetImageLoader(ImageLoader* loader);
     ImageLoader* GetImageLoader() const { return GetSharedLoader(); }
-    // The loader dropped this sprite (it left its parent, or the loader went away): the tile shown stays.
+    // The loader went away: the tile shown stays.
     void LoaderLeft();
+    // A sprite that leaves its parent leaves its loader's sprite list and keeps the tile it shows.
+    void OnDetached() override;
 
     // --- Sizes keeping the tile's proportions ---
     double GetOptimalWidth(double h) override { return InternalGetOptimalTileWidth(h); }

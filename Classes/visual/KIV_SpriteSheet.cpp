@@ -1,7 +1,6 @@
 #include "KIV_SpriteSheet.h"
 
 #include "KIV_ObjectCast.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_SpriteSheetItem.h"
 #include "KIV_Window.h"
 
@@ -9,7 +8,7 @@ namespace Kiv {
 
 SpriteSheet::SpriteSheet(Visual* owner) : tileImages(new FixedArray2<Image*>(1, 1)) {
     Window* ownerWindow = owner->GetReferredWindow();
-    sheetLayer = PDDrawingWindow::Of(ownerWindow)->CreateSheetLayer();
+    sheetLayer = ownerWindow->GetPDWindow()->CreateSheetLayer();
     Initialize(ownerWindow, sheetLayer);
 }
 

@@ -2,7 +2,6 @@
 
 #include "KIV_Device.h"
 #include "KIV_ObjectCast.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_SpriteSheet.h"
 #include "KIV_Window.h"
 
@@ -10,7 +9,7 @@ namespace Kiv {
 
 SpriteSheetItem::SpriteSheetItem(Visual* owner) {
     Window* ownerWindow = owner->GetReferredWindow();
-    imageLayer = PDDrawingWindow::Of(ownerWindow)->CreateImageLayer();
+    imageLayer = ownerWindow->GetPDWindow()->CreateImageLayer();
     Initialize(ownerWindow, imageLayer);
 }
 

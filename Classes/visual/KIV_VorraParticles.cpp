@@ -1,14 +1,13 @@
 #include "KIV_VorraParticles.h"
 
 #include "KIV_Device.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
 
 VorraParticles::VorraParticles(Visual* owner) {
     Window* ownerWindow = owner->GetReferredWindow();
-    particles = PDDrawingWindow::Of(ownerWindow)->CreateVorraParticlesLayer();
+    particles = ownerWindow->GetPDWindow()->CreateVorraParticlesLayer();
     Initialize(ownerWindow, particles);
 }
 

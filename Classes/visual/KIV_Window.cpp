@@ -77,13 +77,19 @@ bool Window::InvokeMethod(int methodId, Array<Object*>* params) {
 
 // --- Top-level layers ---
 
+// The popup is skipped where it lies: top-most layers (above its z) follow it in the list.
 Layer* Window::GetLayerAt(int index) {
     KIV_ASSERT(index >= 0 && index < GetLayerCount());
-    return layers->GetAt(index);
+    int popupIndex = PopupIndex();
+    return layers->GetAt(popupIndex >= 0 && index >= popupIndex ? index + 1 : index);
 }
 
 int Window::GetLayerCount() {
-    return layers->GetCount() - (popup ? 1 : 0);
+    return layers->GetCount() - (PopupIndex() >= 0 ? 1 : 0);
+}
+
+int Window::PopupIndex() const {
+    return popup ? layers->IndexOf(popup) : -1;
 }
 
 // In front of the first layer of greater or equal z: among equal z the newest lies lowest.
@@ -119,6 +125,7 @@ void Window::RemoveLayer(Layer* layer) {
     pdWindow->RemoveLayer(layer->pdLayer);
     layer->topLevel = false;
     if (wasActive) layer->SetActiveState(false);
+    layer->OnDetached();
 }
 
 void Window::ReinsertLayer(Layer* layer, int z) {
@@ -131,8 +138,9 @@ void Window::ReinsertLayer(Layer* layer, int z) {
 
 Layer* Window::HitTestLayer(double x, double y) {
     if (!IsInside(x, y)) return nullptr;
-    for (int i = GetLayerCount() - 1; i >= 0; --i) {
+    for (int i = layers->GetCount() - 1; i >= 0; --i) {
         Layer* layer = layers->GetAt(i);
+        if (layer == popup) continue;
         if (Layer* hit = layer->HitTest(x - layer->GetLeft(), y - layer->GetTop())) return hit;
     }
     return nullptr;

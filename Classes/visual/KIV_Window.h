@@ -47,7 +47,7 @@ public:
     // --- Overridable behaviour ---
     bool IsActive() override { return active; }
     Window* GetReferredWindow() override { return this; }
-    // The top-level layers beneath the current popup.
+    // The top-level layers in z-order, the current popup left out.
     virtual Layer* GetLayerAt(int index);
     virtual int GetLayerCount();
     virtual bool OnPreviewSingleTouchBegin(SingleTouchEvent*) { return false; }
@@ -160,6 +160,8 @@ private:
 
     void Initialize(Screen* windowScreen);
     bool IsInside(double x, double y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+    // The current popup's index in the layer list, or -1.
+    int PopupIndex() const;
     void InsertLayer(Layer* layer, int z);
     void ReinsertLayer(Layer* layer, int z);
     bool Dispatch(SingleTouchEvent* event);

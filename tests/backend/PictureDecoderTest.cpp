@@ -12,6 +12,7 @@
 
 #include "KIV_ByteBuffer.h"
 #include "KIV_Image.h"
+#include "KIV_NewsData.h"
 #include "KIV_TextureImpl.h"
 #include "vorra/Bitmap.h"
 
@@ -148,6 +149,24 @@ TEST_F(PictureDecoderTest, SidesUpToTheLimitAreTakenAndOneMoreIsRefused) {
     EXPECT_EQ(Decode(Png(Image::MAX_DECODED_SIDE + 1, 1)), nullptr);
     EXPECT_NE(Decode(Jpeg(1, Image::MAX_DECODED_SIDE)), nullptr);
     EXPECT_EQ(Decode(Jpeg(1, Image::MAX_DECODED_SIDE + 1)), nullptr);
+}
+
+// The news item's picture goes through the same checked decoder: garbage is no picture, and a real one is.
+TEST_F(PictureDecoderTest, NewsPictureIsDecodedByTheCheckedDecoder) {
+    auto picture = [](const Bytes& bytes) {
+        Ptr<NewsData> news = new NewsData(7);
+        Ptr<ByteBuffer> buffer = new ByteBuffer(static_cast<int>(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), buffer->GetData());
+        news->SetPictureData(buffer);
+        return Ptr<Image>(news->GetPicture());
+    };
+    EXPECT_EQ(picture(Bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 1, 2, 3, 4, 5, 6, 7, 8}), nullptr);
+    EXPECT_EQ(picture(Bytes{'<', 'h', 't', 'm', 'l', '>', 0, 0xFF, 0xD8}), nullptr);
+    EXPECT_EQ(picture(DeclarePng(Png(3, 2), 65536, 65536)), nullptr);
+    Ptr<Image> real = picture(Png(3, 2));
+    ASSERT_NE(real, nullptr);
+    EXPECT_EQ(real->GetWidth(), 3);
+    EXPECT_EQ(Ptr<NewsData>(new NewsData(8))->GetPicture(), nullptr) << "an item without a picture";
 }
 
 struct BadCase {

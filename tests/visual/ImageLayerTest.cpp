@@ -1,8 +1,11 @@
 // Image layers: tile geometry, sprites fitting the variant of their size, loaders sharing their tiles,
 // sheet items' sub-rectangles, and the nine-part and three-part panels at ordinary, tiny and negative sizes.
 #include "ImageTestSupport.h"
+#include "KIV_DelayAction.h"
 #include "KIV_HorzSplittedSprite.h"
 #include "KIV_ImageLoader.h"
+#include "KIV_SequentialAction.h"
+#include "KIV_SetImageAction.h"
 #include "KIV_SplittedSprite.h"
 #include "KIV_Sprite.h"
 #include "KIV_SpriteSheet.h"
@@ -90,6 +93,34 @@ TEST_F(ImageLayerTest, SpriteOptimalSizesKeepTheTileProportions) {
     EXPECT_DEATH(sprite->SetTilePosition(3, 0), "Runtime error");
 }
 
+TEST_F(ImageLayerTest, SetImageActionGivesTheSpriteItsImageOnlyWhenItsTimeComes) {
+    Ptr<Image> first = Loaded(10, 10);
+    Ptr<Image> second = Loaded(20, 20);
+    Ptr<Sprite> sprite = Sprite::Create(window, first);
+    holder->AddLayer(sprite, 0);
+    sprite->SetSize(10, 10);
+    auto make = [&] {
+        return SequentialAction::Combine(new DelayAction(0.5), new SetImageAction(sprite, second));
+    };
+    Ptr<Action> cancelled = make();
+    cancelled->Start(sprite);
+    ActivityManager::ProcessTimedObjects(0.25);
+    cancelled->Cancel();
+    EXPECT_EQ(sprite->GetImage(), first.Get());
+
+    Ptr<Action> done = make();
+    done->Start(sprite);
+    ActivityManager::ProcessTimedObjects(0.25);
+    EXPECT_EQ(sprite->GetImage(), first.Get());
+    ActivityManager::ProcessTimedObjects(0.25);
+    EXPECT_EQ(sprite->GetImage(), second.Get());
+    EXPECT_EQ(drawing->imageLayers.at(0)->image, second.Get());
+
+    Ptr<Layer> plain = new Layer(window);
+    EXPECT_DEATH(new SetImageAction(plain, second), "Runtime error KIV_SetImageAction.cpp");
+    EXPECT_DEATH(new SetImageAction(nullptr, second), "Runtime error KIV_LayerInstantAction.cpp");
+}
+
 class LoaderTest : public ImageLayerTest {
 protected:
     void SetUp() override {
@@ -137,11 +168,27 @@ TEST_F(LoaderTest, SpriteThatLeavesItsLoaderOrItsParentLeavesTheList) {
     EXPECT_EQ(other->GetSpriteCount(), 1);
 
     removed->RemoveFromParent();
+    EXPECT_EQ(loader->GetSpriteCount(), 0) << "at once, not at the next reload";
+    EXPECT_EQ(removed->GetImageLoader(), nullptr);
     Ptr<Image> before = removed->GetDisplayedImage();
     loader->SetContentSize(64, 64);
-    EXPECT_EQ(loader->GetSpriteCount(), 0);
-    EXPECT_EQ(removed->GetImageLoader(), nullptr);
     EXPECT_EQ(removed->GetDisplayedImage(), before.Get()) << "a sprite that left is no longer updated";
+}
+
+TEST_F(LoaderTest, SpriteNotYetPlacedIsServedAndOnlyLeavingItsParentOrWindowDropsIt) {
+    Ptr<Sprite> waiting = new Sprite(window);
+    waiting->SetImageLoader(loader);
+    loader->SetContentSize(64, 64);
+    EXPECT_EQ(RectOf(waiting->GetDisplayedImage()), "0,0 64x64")
+        << "a sprite still to be placed keeps its tiles";
+    EXPECT_EQ(loader->GetSpriteCount(), 1);
+
+    window->AddLayer(waiting, 1);
+    waiting->ChangeZOrder(2);
+    EXPECT_EQ(loader->GetSpriteCount(), 1);
+    window->RemoveLayer(waiting);
+    EXPECT_EQ(loader->GetSpriteCount(), 0);
+    EXPECT_EQ(waiting->GetImageLoader(), nullptr);
 }
 
 TEST_F(LoaderTest, SpritesOutliveTheirLoaderWithoutReferringToIt) {

@@ -1,10 +1,13 @@
 // Actions on layers on the manual clock: each kind at chosen progress points, instant actions at progress
-// 1.0 only, targets that die while animated, the hide animations and the bulk operations on a subtree.
+// 1.0 only, targets that die while animated, the hide animations and the bulk operations on a subtree, and
+// the layer's own animations: showing and hiding with a fade, and resuming suspended children by moving
+// them.
 #include <cmath>
 #include <numbers>
 
 #include "KIV_Action.h"
 #include "KIV_ColorAction.h"
+#include "KIV_Const.h"
 #include "KIV_DelayAction.h"
 #include "KIV_EnableAction.h"
 #include "KIV_JitteredMoveToAction.h"
@@ -335,6 +338,129 @@ TEST_F(LayerActionTest, JitteredMoveOntoItsStartSetsTheTargetAtOnceAndKeepsOrTak
     EXPECT_EQ(Bounds(layer), "10 20 30 40");
     EXPECT_DEATH(new JitteredMoveToAction(layer, -1.0, 3, 1.0), "Runtime error KIV_JitteredMoveToAction.cpp");
     EXPECT_DEATH(new JitteredMoveToAction(layer, 1.0, -3, 1.0), "Runtime error KIV_JitteredMoveToAction.cpp");
+}
+
+// --- The layer's own animations ---
+
+struct FadeCase {
+    const char* name;
+    bool visibleBefore;
+    bool show;
+    double fraction;        // of the 1 s animation
+    const char* states[4];  // "visible transparency" after 0.25, 0.5, 0.75 and 1 s
+};
+
+void PrintTo(const FadeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FadeTest : public LayerActionTest, public ::testing::WithParamInterface<FadeCase> {
+protected:
+    std::string State() {
+        return std::to_string(layer->GetVisibleFlag()) + " " + Num(layer->GetTransparency());
+    }
+};
+
+TEST_P(FadeTest, FadesInOrOutAndKeepsTheTransparencyForTheNextShow) {
+    const FadeCase& c = GetParam();
+    layer->SetVisibleFlag(c.visibleBefore);
+    layer->SetTransparency(200);
+    Ptr<Action> fade = layer->SetVisibleFlagAnimated(c.show, 1.0, c.fraction);
+    ASSERT_TRUE(fade->IsRunning());
+    EXPECT_EQ(fade->GetFlags(), ACTIVITY_FINISH_WHEN_INACTIVE);
+    for (const char* state : c.states) {
+        Frames(0.25, 1);
+        EXPECT_EQ(State(), state) << c.name;
+    }
+    EXPECT_FALSE(fade->IsRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shows, FadeTest,
+    ::testing::Values(
+        FadeCase{"show", false, true, -1, {"1 50", "1 100", "1 150", "1 200"}},
+        FadeCase{"show after half the time", false, true, 0.5, {"0 200", "1 0", "1 100", "1 200"}},
+        FadeCase{"hide", true, false, -1, {"1 150", "1 100", "1 50", "0 200"}},
+        // Hiding fades over the fraction and ends there.
+        FadeCase{"hide in half the time", true, false, 0.5, {"1 100", "0 200", "0 200", "0 200"}},
+        FadeCase{"already shown", true, true, -1, {"1 200", "1 200", "1 200", "1 200"}}),
+    [](const ::testing::TestParamInfo<FadeCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(LayerActionTest, FadeWithoutFlagsIsBuiltButNotStarted) {
+    Ptr<Action> fade = layer->SetVisibleFlagAnimated(false, 0.5, -1, 0);
+    EXPECT_FALSE(fade->IsRunning());
+    Frames(0.5, 1);
+    EXPECT_TRUE(layer->GetVisibleFlag());
+    fade->Start(layer, ACTIVITY_PAUSE_WHEN_INACTIVE);
+    Frames(0.5, 1);
+    EXPECT_FALSE(layer->GetVisibleFlag());
+}
+
+class ResumeAnimatedTest : public LayerActionTest {
+protected:
+    void SetUp() override {
+        LayerActionTest::SetUp();
+        moved = AddProbe("moved", root, 0, 0, 100, 100);
+        hidden = AddProbe("hidden", root, 0, 0, 10, 10);
+        faded = AddProbe("faded", root, 0, 0, 10, 10);
+        marker = Add(0, 0, 1, 1);
+        root->SuspendChilds();
+        moved->SetBounds(100, 200, 300, 400);
+        hidden->SetVisibleFlag(false);
+        faded->SetTransparency(50);
+    }
+    void TearDown() override {
+        marker = nullptr;
+        LayerActionTest::TearDown();
+    }
+
+    Probe* moved = nullptr;
+    Probe* hidden = nullptr;
+    Probe* faded = nullptr;
+    Ptr<Layer> marker;
+};
+
+TEST_F(ResumeAnimatedTest, ChildrenMoveToTheirNewBoundsWhileTheParentIsDisabledAndResizing) {
+    Ptr<Action> resume = root->ResumeChildsAnimated(Ptr<Action>(new VisibleAction(marker, false)));
+    ASSERT_NE(resume, nullptr);
+    EXPECT_FALSE(root->GetChildSuspendMode());
+    EXPECT_FALSE(moved->IsSuspended());
+    EXPECT_FALSE(hidden->GetVisibleFlag()) << "visibility and transparency are applied at once";
+    EXPECT_EQ(faded->GetTransparency(), 50);
+    EXPECT_EQ(Bounds(moved), "0 0 100 100");
+    EXPECT_FALSE(root->GetEnabledFlag());
+    EXPECT_TRUE(moved->IsResizingMode());
+
+    Frames(Const::RESIZE_ANIMATION_TIME / 2, 1);
+    EXPECT_EQ(Bounds(moved), "50 100 200 250");
+    EXPECT_TRUE(marker->GetVisibleFlag());
+    TakeLog();
+    Frames(Const::RESIZE_ANIMATION_TIME / 2, 1);
+    EXPECT_EQ(Bounds(moved), "100 200 300 400");
+    EXPECT_TRUE(root->GetEnabledFlag());
+    EXPECT_FALSE(moved->IsResizingMode());
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"faded leaves resizing", "hidden leaves resizing",
+                                                   "moved leaves resizing"}));
+    EXPECT_FALSE(marker->GetVisibleFlag()) << "the follow-up action runs last";
+    EXPECT_FALSE(resume->IsRunning());
+}
+
+TEST_F(ResumeAnimatedTest, ADisabledParentStaysDisabledAndASecondSuspendFinishesTheAnimationFirst) {
+    root->SetEnabledFlag(false);
+    Ptr<Action> resume = root->ResumeChildsAnimated(nullptr);
+    Frames(Const::RESIZE_ANIMATION_TIME / 4, 1);
+    root->SuspendChilds();
+    EXPECT_FALSE(resume->IsRunning());
+    EXPECT_EQ(Bounds(moved), "100 200 300 400");
+    EXPECT_FALSE(root->GetEnabledFlag());
+    EXPECT_FALSE(moved->IsResizingMode());
+    EXPECT_TRUE(root->GetChildSuspendMode());
+}
+
+TEST_F(LayerActionTest, ResumingAnimatedWithoutSuspendedChildrenAnswersNull) {
+    EXPECT_EQ(root->ResumeChildsAnimated(nullptr), nullptr);
+    EXPECT_TRUE(root->GetEnabledFlag());
+    EXPECT_FALSE(root->IsResizingMode());
 }
 
 }  // namespace

@@ -181,6 +181,42 @@ TEST_F(LayerTest, RemovedChildLivesOnDetachedAndADestroyedParentLetsGoOfItsChild
     EXPECT_EQ(child->GetParent(), nullptr);
 }
 
+// Logs "name detached" each time it leaves its parent or its window.
+class Leaver : public Layer {
+public:
+    Leaver(Kiv::Visual* owner, std::vector<std::string>* log, std::string name)
+        : Layer(owner), log(log), name(std::move(name)) {}
+    void OnDetached() override { log->push_back(name + " detached"); }
+    std::vector<std::string>* log;
+    std::string name;
+};
+
+TEST_F(LayerTest, DetachHookRunsOnceWhenALayerLeavesItsParentOrItsWindow) {
+    Ptr<Leaver> top = new Leaver(window, &log, "top");
+    Ptr<Leaver> a = new Leaver(window, &log, "a");
+    Ptr<Leaver> b = new Leaver(window, &log, "b");
+    Ptr<Leaver> c = new Leaver(window, &log, "c");
+    window->AddLayer(top, 0);
+    top->AddLayer(a, 0);
+    top->AddLayer(b, 1);
+    a->AddLayer(c, 0);
+    a->ChangeZOrder(5);
+    top->ChangeZOrder(3);
+    EXPECT_TRUE(TakeLog().empty()) << "a new z-order is no leaving";
+
+    top->RemoveLayer(a);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"a detached"})) << "c keeps its parent";
+    b->RemoveFromParent();
+    top->RemoveAllLayers();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"b detached"}));
+    window->RemoveLayer(top);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"top detached"}));
+    a = nullptr;
+    Kiv::Object::DeleteUnused();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"c detached"})) << "a destroyed parent lets go of c";
+    EXPECT_EQ(c->GetParent(), nullptr);
+}
+
 // Child suspend mode: the changes go to the shadow, and the resume hides before moving and shows after.
 TEST_F(LayerTest, SuspendedChildAnswersItsShadowAndResumesHiddenBeforeItMoves) {
     Probe* parent = AddProbe("parent", nullptr, 0, 0, 640, 960);

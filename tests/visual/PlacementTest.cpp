@@ -1,10 +1,11 @@
 // Placement on small fixtures: one layer in a box, on a point, scaled or turned about a point; pairs,
-// lines, columns and pages of siblings; wrappers; and the screen metrics a window's screen gives.
+// lines, columns and pages of siblings; plain and coloured wrappers; and the screen metrics a window's screen
+// gives.
 #include <cmath>
 #include <numbers>
 
-#include "KIV_Placement.h"
-#include "KIV_ScreenMetrics.h"
+#include "KIV_Font.h"
+#include "KIV_Solid.h"
 #include "VisualTestSupport.h"
 
 using namespace Kiv;
@@ -55,49 +56,49 @@ TEST_F(PlacementTest, AlignPlacesOneLayerInABoxByTypePerDirection) {
                           Case{Layer::ALIGN_CENTER, Layer::ALIGN_CENTER, "140 145 20 10"},
                           Case{Layer::ALIGN_STRETCH, Layer::ALIGN_STRETCH, "100 100 100 100"}}) {
         layer->SetBounds(7, 7, 20, 10);
-        Placement::Align(layer, 100, 100, 200, 200, c.h, c.v);
+        layer->Align(100, 100, 200, 200, c.h, c.v);
         EXPECT_EQ(Bounds(layer), c.bounds);
     }
     layer->SetBounds(7, 7, 20, 10);
-    Placement::Align(layer, 100, 100, 200, 200, Layer::ALIGN_NONE, Layer::ALIGN_FAR);
+    layer->Align(100, 100, 200, 200, Layer::ALIGN_NONE, Layer::ALIGN_FAR);
     EXPECT_EQ(Bounds(layer), "7 190 20 10");
-    EXPECT_DEATH(Placement::AlignHorz(layer, 0, 10, 4), "Runtime error KIV_Placement.cpp");
-    EXPECT_DEATH(Placement::AlignVert(layer, 0, 10, -1), "Runtime error KIV_Placement.cpp");
+    EXPECT_DEATH(layer->AlignHorz(0, 10, 4), "Runtime error KIV_Layer.cpp");
+    EXPECT_DEATH(layer->AlignVert(0, 10, -1), "Runtime error KIV_Layer.cpp");
 }
 
 TEST_F(PlacementTest, CentresOnPointsAndOnOtherLayers) {
     Layer* layer = Add(20, 10);
     Layer* other = Add(100, 50);
     other->SetLocation(200, 100);
-    Placement::Center(layer, 50, 60);
+    layer->Center(50, 60);
     EXPECT_EQ(Bounds(layer), "40 55 20 10");
-    Placement::CenterHorz(layer, other);
+    layer->CenterHorz(other);
     EXPECT_EQ(Bounds(layer), "240 55 20 10");
-    Placement::CenterVert(layer, other);
+    layer->CenterVert(other);
     EXPECT_EQ(Bounds(layer), "240 120 20 10");
-    Placement::CenterVert(layer, 0, 100);
-    Placement::CenterHorz(layer, 0.0);
+    layer->CenterVert(0, 100);
+    layer->CenterHorz(0.0);
     EXPECT_EQ(Bounds(layer), "-10 45 20 10");
 }
 
 TEST_F(PlacementTest, ScaleKeepsTheCentreAndOneChangesNothing) {
     Layer* layer = Add(10, 10);
     layer->SetLocation(0, 0);
-    Placement::Scale(layer, 1);
+    layer->Scale(1);
     EXPECT_EQ(Bounds(layer), "0 0 10 10");
-    Placement::Scale(layer, 2);
+    layer->Scale(2);
     EXPECT_EQ(Bounds(layer), "-5 -5 20 20");
 }
 
 TEST_F(PlacementTest, RotationAboutAPointPutsTheLayersPointOnTheParentsPoint) {
     Layer* layer = Add(10, 20);
-    Placement::SetRotation(layer, 0, 100, 50, 3, 4);
+    layer->SetRotation(0, 100, 50, 3, 4);
     EXPECT_EQ(Bounds(layer), "97 46 10 20");
     // A quarter turn clockwise takes the top-left corner, (-5, -10) from the centre, to (10, -5) from it.
-    Placement::SetRotation(layer, std::numbers::pi / 2, 100, 50, 0, 0);
+    layer->SetRotation(std::numbers::pi / 2, 100, 50, 0, 0);
     EXPECT_NEAR(layer->GetLeft(), 85, 1e-9);
     EXPECT_NEAR(layer->GetTop(), 45, 1e-9);
-    Ptr<Point> corner = Placement::GetRotatedPoint(layer, 0, 0);
+    Ptr<Point> corner = layer->GetRotatedPoint(0, 0);
     EXPECT_NEAR(corner->GetX(), 100, 1e-9);
     EXPECT_NEAR(corner->GetY(), 50, 1e-9);
 }
@@ -111,28 +112,28 @@ TEST_F(PlacementTest, PairSharesTheFreeSpaceByItsWeights) {
     Layer* b = Add(50, 10);
     for (const Case& c :
          {Case{1, 0, 1, 10, 40}, Case{1, 0, 3, 5, 35}, Case{0, 1, 0, 0, 50}, Case{0, 0, 0, 10, 40}}) {
-        Placement::CenterHorz(a, b, 0, 100, c.wl, c.wm, c.wr);
+        a->CenterHorz(b, 0, 100, c.wl, c.wm, c.wr);
         EXPECT_EQ(a->GetLeft(), c.left) << c.wl << " " << c.wm << " " << c.wr;
         EXPECT_EQ(b->GetLeft(), c.otherLeft);
     }
     // No room: centred without a gap, overflowing both ends alike.
-    Placement::CenterVert(a, b, 0, 10, 1, 1, 1);
+    a->CenterVert(b, 0, 10, 1, 1, 1);
     EXPECT_EQ(a->GetTop(), -5);
     EXPECT_EQ(b->GetTop(), 5);
     Ptr<Layer> stranger = new Layer(window);
-    EXPECT_DEATH(Placement::CenterHorz(a, stranger, 0, 100, 1, 1, 1), "Runtime error KIV_Placement.cpp");
+    EXPECT_DEATH(a->CenterHorz(stranger, 0, 100, 1, 1, 1), "Runtime error KIV_Layer.cpp");
 }
 
 TEST_F(PlacementTest, LinesAndColumnsSkipMissingLayersAndRunBackwardsForNegativeGaps) {
     Layer* a = Add(10, 5);
     Layer* b = Add(20, 6);
     Layer* c = Add(30, 7);
-    EXPECT_EQ(Placement::MakeLine(100, 5, a, nullptr, b, c), 170);
+    EXPECT_EQ(Layer::MakeLine(100, 5, a, nullptr, b, c), 170);
     EXPECT_EQ(AllBounds(), (std::vector<std::string>{"100 0 10 5", "115 0 20 6", "140 0 30 7"}));
-    EXPECT_EQ(Placement::MakeLine(100, -5, a, b), 65);
+    EXPECT_EQ(Layer::MakeLine(100, -5, a, b), 65);
     EXPECT_EQ(a->GetLeft(), 90);
     EXPECT_EQ(b->GetLeft(), 65);
-    EXPECT_EQ(Placement::MakeColumn(0, 2, c, b, a), 22);
+    EXPECT_EQ(Layer::MakeColumn(0, 2, c, b, a), 22);
     EXPECT_EQ(AllBounds(), (std::vector<std::string>{"90 17 10 5", "65 9 20 6", "140 0 30 7"}));
 }
 
@@ -141,18 +142,18 @@ TEST_F(PlacementTest, RunsOfChildrenTakeTheWidestWidthAndAreListedInChildOrder) 
     Layer* b = Add(40, 5);
     Layer* c = Add(20, 5);
     Layer* d = Add(90, 5);
-    Placement::MakeOrderedLayersSameWidth(page, a, c);
+    page->MakeOrderedLayersSameWidth(a, c);
     EXPECT_EQ(a->GetWidth(), 40);
     EXPECT_EQ(c->GetWidth(), 40);
     EXPECT_EQ(d->GetWidth(), 90);
     Ptr<Array<Layer*>> run = new Array<Layer*>();
-    Placement::GetLayers(page, b, d, run);
+    page->GetLayers(b, d, run);
     EXPECT_EQ(run->GetCount(), 3);
     EXPECT_EQ(run->GetAt(0), b);
     Ptr<Layer> stranger = new Layer(window);
-    EXPECT_DEATH(Placement::GetLayers(page, stranger, d, run), "Runtime error KIV_Placement.cpp");
-    EXPECT_DEATH(Placement::GetLayers(page, a, stranger, run), "Runtime error KIV_Placement.cpp");
-    EXPECT_DEATH(Placement::MakeOrderedLayersSameWidth(page, c, a), "Runtime error KIV_Placement.cpp");
+    EXPECT_DEATH(page->GetLayers(stranger, d, run), "Runtime error KIV_Layer.cpp");
+    EXPECT_DEATH(page->GetLayers(a, stranger, run), "Runtime error KIV_Layer.cpp");
+    EXPECT_DEATH(page->MakeOrderedLayersSameWidth(c, a), "Runtime error KIV_Layer.cpp");
 }
 
 // --- Pages: layers flowed into lines of width 100 from (0, 10) ---
@@ -175,8 +176,8 @@ TEST_P(AlignPageTest, BreaksIntoLinesAndPlacesEachLineByType) {
     const PageCase& c = GetParam();
     for (double w : c.widths)
         Add(w, w == 25 ? 20 : 10);
-    Placement::AlignPage(page, page->GetLayerAt(0), page->GetLayerAt(page->GetLayerCount() - 1), 0, 100, 10,
-                         true, c.type, c.minGap, c.gap, 4);
+    page->AlignPage(page->GetLayerAt(0), page->GetLayerAt(page->GetLayerCount() - 1), 0, 100, 10, true,
+                    c.type, c.minGap, c.gap, 4);
     EXPECT_EQ(AllBounds(), c.bounds) << c.name;
 }
 
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlacementTest, PageWithoutFromTopEndsAtTheGivenTop) {
     Add(60, 10);
     Add(60, 20);
-    Placement::AlignPage(page, page->GetLayerAt(0), page->GetLayerAt(1), 0, 100, 100, false, 0, -1, 0, 5);
+    page->AlignPage(page->GetLayerAt(0), page->GetLayerAt(1), 0, 100, 100, false, 0, -1, 0, 5);
     EXPECT_EQ(AllBounds(), (std::vector<std::string>{"0 65 60 10", "0 80 60 20"}));
 }
 
@@ -210,35 +211,44 @@ TEST_F(PlacementTest, PageListFormChecksItsGaps) {
     layers->Add(Add(10, 10));
     Ptr<Array<double>> gaps = new Array<double>();
     Ptr<Array<double>> minGaps = new Array<double>();
-    EXPECT_DEATH(Placement::AlignPage(layers, nullptr, gaps, 0, 100, 0, true, 0, 0), "KIV_Placement.cpp");
+    EXPECT_DEATH(Layer::AlignPage(layers, nullptr, gaps, 0, 100, 0, true, 0, 0), "KIV_Layer.cpp");
     gaps->Add(-1.0);
-    EXPECT_DEATH(Placement::AlignPage(layers, nullptr, gaps, 0, 100, 0, true, 0, 0), "KIV_Placement.cpp");
-    EXPECT_DEATH(Placement::AlignPage(layers, nullptr, gaps, 0, 100, 0, true, 6, 0), "KIV_Placement.cpp");
+    EXPECT_DEATH(Layer::AlignPage(layers, nullptr, gaps, 0, 100, 0, true, 0, 0), "KIV_Layer.cpp");
+    EXPECT_DEATH(Layer::AlignPage(layers, nullptr, gaps, 0, 100, 0, true, 6, 0), "KIV_Layer.cpp");
     minGaps->Add(-2.0);
-    EXPECT_DEATH(Placement::AlignPage(layers, minGaps, gaps, 0, 100, 0, true, 3, 0), "KIV_Placement.cpp");
+    EXPECT_DEATH(Layer::AlignPage(layers, minGaps, gaps, 0, 100, 0, true, 3, 0), "KIV_Layer.cpp");
     gaps->SetAt(0, 5.0);
     minGaps->SetAt(0, 4.0);
-    EXPECT_DEATH(Placement::AlignPage(layers, minGaps, gaps, 0, 100, 0, true, 0, 0), "KIV_Placement.cpp");
-    EXPECT_DEATH(
-        Placement::AlignPage(page, layers->GetAt(0), layers->GetAt(1), 0, 100, 0, true, 3, -1, -1, 0),
-        "KIV_Placement.cpp");
+    EXPECT_DEATH(Layer::AlignPage(layers, minGaps, gaps, 0, 100, 0, true, 0, 0), "KIV_Layer.cpp");
+    EXPECT_DEATH(page->AlignPage(layers->GetAt(0), layers->GetAt(1), 0, 100, 0, true, 3, -1, -1, 0),
+                 "KIV_Layer.cpp");
     minGaps->SetAt(0, 5.0);
-    Placement::AlignPage(layers, minGaps, gaps, 0, 100, 0, true, 0, 0);
+    Layer::AlignPage(layers, minGaps, gaps, 0, 100, 0, true, 0, 0);
     EXPECT_EQ(AllBounds(), (std::vector<std::string>{"0 0 10 10", "15 0 10 10"}));
 }
 
 TEST_F(PlacementTest, WrappersTakeTheMarginsAroundTheirLayer) {
     Ptr<Layer> loose = new Layer(window);
     loose->SetSize(30, 20);
-    Ptr<Layer> wrapper = Placement::CreateWrapper(loose, 1, 2, 3, 4);
+    Ptr<Layer> wrapper = loose->CreateWrapper(1, 2, 3, 4);
     EXPECT_EQ(Bounds(wrapper), "0 0 34 26");
     EXPECT_EQ(loose->GetParent(), wrapper.Get());
     EXPECT_EQ(Bounds(loose), "1 2 30 20");
-    EXPECT_DEATH(Placement::CreateWrapper(loose, 5), "Runtime error");
+    EXPECT_DEATH(loose->CreateWrapper(5), "Runtime error");
+
+    Ptr<Layer> tinted = new Layer(window);
+    tinted->SetSize(10, 10);
+    Ptr<Layer> panel = tinted->CreateWrapper(5, Color::White);
+    auto* solid = dynamic_cast<Solid*>(panel.Get());
+    ASSERT_NE(solid, nullptr);
+    EXPECT_TRUE(solid->GetColor()->Equals(Color::White));
+    EXPECT_EQ(Bounds(panel), "0 0 20 20");
+    EXPECT_EQ(Bounds(tinted), "5 5 10 10");
+    EXPECT_EQ(backend->rectLayers.back()->color.Get(), solid->GetColor());
 
     Layer* placed = Add(30, 20);
     Ptr<Layer> frame = new Layer(window);
-    Placement::SetWrapper(placed, frame, 5, 6);
+    placed->SetWrapper(frame, 5, 6);
     EXPECT_EQ(placed->GetParent(), frame.Get());
     EXPECT_EQ(page->GetLayerCount(), 0);
     EXPECT_EQ(Bounds(placed), "5 6 30 20");
@@ -255,18 +265,18 @@ public:
 };
 
 TEST_F(PlacementTest, MetricsComeFromTheWindowsScreen) {
-    EXPECT_EQ(ScreenMetrics::GetScreenBase(page), 800);
-    EXPECT_DOUBLE_EQ(ScreenMetrics::GetDefIndent(page), 800.0 / 30);
-    EXPECT_DOUBLE_EQ(ScreenMetrics::GetMinIndent(window), 800.0 / 60);
-    EXPECT_DOUBLE_EQ(ScreenMetrics::GetDefCornerRadius(page), 800.0 / 30);
-    EXPECT_EQ(ScreenMetrics::GetComfortTouchSize(page), 80);
-    EXPECT_EQ(ScreenMetrics::GetScaleDPI(page), 2);  // 320 dpi / 163, rounded
-    EXPECT_DOUBLE_EQ(ScreenMetrics::GetDiagonalInch(page), std::hypot(640, 960) / 320);
-    EXPECT_TRUE(ScreenMetrics::IsScreenPhone(page));  // 3.6 inches
-    EXPECT_EQ(ScreenMetrics::GetBaseFontSize(page), 18);
+    EXPECT_EQ(page->GetScreenBase(), 800);
+    EXPECT_DOUBLE_EQ(page->GetDefIndent(), 800.0 / 30);
+    EXPECT_DOUBLE_EQ(page->GetMinIndent(), 800.0 / 60);
+    EXPECT_DOUBLE_EQ(page->GetDefCornerRadius(), 800.0 / 30);
+    EXPECT_EQ(page->GetComfortTouchSize(), 80);
+    EXPECT_EQ(page->GetScaleDPI(), 2);  // 320 dpi / 163, rounded
+    EXPECT_DOUBLE_EQ(page->GetDiagonalInch(), std::hypot(640, 960) / 320);
+    EXPECT_TRUE(page->IsScreenPhone());  // 3.6 inches
+    EXPECT_EQ(page->GetBaseFontSize(), 18);
     Ptr<Font> font = Font::CreateDefault(1.0);
-    EXPECT_EQ(ScreenMetrics::MeasureHeight(page, font), 18);
-    Ptr<Size> size = ScreenMetrics::MeasureText(page, Ptr<Str>(Str::Create("abc")), font);
+    EXPECT_EQ(page->MeasureHeight(font), 18);
+    Ptr<Size> size = page->MeasureText(Ptr<Str>(Str::Create("abc")), font);
     EXPECT_EQ(size->GetWidth(), 36);
 }
 
@@ -276,19 +286,19 @@ TEST_F(PlacementTest, VerySmallScreensHaveABaseBelow300) {
         Ptr<Screen> small = new Screen(pd);
         Ptr<Window> smallWindow = new Window(small);
         Ptr<Layer> layer = new Layer(smallWindow);
-        EXPECT_EQ(ScreenMetrics::IsScreenVerySmall(layer), base < 300) << base;
-        EXPECT_DOUBLE_EQ(ScreenMetrics::GetMinIndent(layer), base / 60);
+        EXPECT_EQ(layer->IsScreenVerySmall(), base < 300) << base;
+        EXPECT_DOUBLE_EQ(layer->GetMinIndent(), base / 60);
     }
 }
 
 TEST_F(PlacementTest, OrientationIsTheLayersOwnShape) {
     Layer* layer = Add(30, 20);
-    EXPECT_TRUE(ScreenMetrics::IsLandscape(layer));
-    EXPECT_FALSE(ScreenMetrics::IsPortrait(layer));
+    EXPECT_TRUE(layer->IsLandscape());
+    EXPECT_FALSE(layer->IsPortrait());
     layer->SetSize(20, 30);
-    EXPECT_TRUE(ScreenMetrics::IsPortrait(layer));
+    EXPECT_TRUE(layer->IsPortrait());
     layer->SetSize(20, 20);
-    EXPECT_FALSE(ScreenMetrics::IsPortrait(layer) || ScreenMetrics::IsLandscape(layer));
+    EXPECT_FALSE(layer->IsPortrait() || layer->IsLandscape());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Test doubles of the layer tree's tests: a backend that logs what the portable layers send it, a window
-// backend and a screen that hand them out, a probe layer that logs the touches and keys it receives, and a
-// fixture with a 640 × 960 window on a manual millisecond tick.
+// Test doubles of the layer tree's tests: a backend that logs what the portable layers send it, the image,
+// sheet, painter and particle backends that record what they are given, a window backend and a screen that
+// hand them out, a probe layer that logs the touches and keys it receives, and a fixture with a 640 × 960
+// window on a manual millisecond tick.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,10 +18,14 @@
 #include "KIV_Device.h"
 #include "KIV_Layer.h"
 #include "KIV_Library.h"
+#include "KIV_PDImageLayer.h"
+#include "KIV_PDPainterLayer.h"
 #include "KIV_PDRectLayer.h"
 #include "KIV_PDScreen.h"
+#include "KIV_PDSpriteSheet.h"
 #include "KIV_PDTextLayer.h"
 #include "KIV_PDTimeMeter.h"
+#include "KIV_PDVorraParticlesLayer.h"
 #include "KIV_PDWindow.h"
 #include "KIV_Popup.h"
 #include "KIV_Screen.h"
@@ -93,7 +98,125 @@ public:
     Kiv::Ptr<Kiv::Color> color;
 };
 
-// Backends are named by the order of their creation: "L1", "L2", ...; markers "R1", texts "T1".
+class FakePDImageLayer : public FakePDLayer, public Kiv::PDImageLayer {
+public:
+    using FakePDLayer::FakePDLayer;
+    void SetImage(Kiv::Image* i) override { image = i; }
+    void SetEdgeInterpolation(bool on) override { interpolation = on; }
+    Kiv::Ptr<Kiv::Image> image;
+    bool interpolation = true;
+};
+
+class FakePDSpriteSheet : public FakePDLayer, public Kiv::PDSpriteSheet {
+public:
+    using FakePDLayer::FakePDLayer;
+    void SetImage(Kiv::Image* i) override { image = i; }
+    Kiv::Ptr<Kiv::Image> image;
+};
+
+// Keeps the duration and counts resets; the rest is accepted and forgotten.
+class FakePDParticles : public FakePDLayer, public Kiv::PDVorraParticlesLayer {
+public:
+    using FakePDLayer::FakePDLayer;
+    double GetDuration() override { return duration; }
+    void SetDuration(double d) override { duration = d; }
+    double GetSourceX() override { return 0; }
+    double GetSourceY() override { return 0; }
+    void SetSourcePosition(double, double) override {}
+    double GetSourceVarianceX() override { return 0; }
+    double GetSourceVarianceY() override { return 0; }
+    void SetSourceVariance(double, double) override {}
+    double GetLife() override { return 0; }
+    void SetLife(double) override {}
+    double GetLifeVariance() override { return 0; }
+    void SetLifeVariance(double) override {}
+    double GetAngle() override { return 0; }
+    void SetAngle(double) override {}
+    double GetAngleVariance() override { return 0; }
+    void SetAngleVariance(double) override {}
+    double GetEmissionRate() override { return 0; }
+    void SetEmissionRate(double) override {}
+    int GetTotalParticles() override { return 0; }
+    void SetTotalParticles(int) override {}
+    int GetPositionType() override { return 0; }
+    void SetPositionType(int) override {}
+    int GetEmitterMode() override { return 0; }
+    void SetEmitterMode(int) override {}
+    double GetGravityX() override { return 0; }
+    double GetGravityY() override { return 0; }
+    void SetGravity(double, double) override {}
+    double GetSpeed() override { return 0; }
+    void SetSpeed(double) override {}
+    double GetSpeedVariance() override { return 0; }
+    void SetSpeedVariance(double) override {}
+    double GetTangentialAccel() override { return 0; }
+    void SetTangentialAccel(double) override {}
+    double GetTangentialAccelVariance() override { return 0; }
+    void SetTangentialAccelVariance(double) override {}
+    double GetRadialAccel() override { return 0; }
+    void SetRadialAccel(double) override {}
+    double GetRadialAccelVariance() override { return 0; }
+    void SetRadialAccelVariance(double) override {}
+    double GetStartRadius() override { return 0; }
+    void SetStartRadius(double) override {}
+    double GetStartRadiusVariance() override { return 0; }
+    void SetStartRadiusVariance(double) override {}
+    double GetEndRadius() override { return 0; }
+    void SetEndRadius(double) override {}
+    double GetEndRadiusVariance() override { return 0; }
+    void SetEndRadiusVariance(double) override {}
+    double GetRotatePerSecond() override { return 0; }
+    void SetRotatePerSecond(double) override {}
+    double GetRotatePerSecondVariance() override { return 0; }
+    void SetRotatePerSecondVariance(double) override {}
+    double GetStartSize() override { return 0; }
+    void SetStartSize(double) override {}
+    double GetStartSizeVariance() override { return 0; }
+    void SetStartSizeVariance(double) override {}
+    double GetEndSize() override { return 0; }
+    void SetEndSize(double) override {}
+    double GetEndSizeVariance() override { return 0; }
+    void SetEndSizeVariance(double) override {}
+    double GetStartSpin() override { return 0; }
+    void SetStartSpin(double) override {}
+    double GetStartSpinVariance() override { return 0; }
+    void SetStartSpinVariance(double) override {}
+    double GetEndSpin() override { return 0; }
+    void SetEndSpin(double) override {}
+    double GetEndSpinVariance() override { return 0; }
+    void SetEndSpinVariance(double) override {}
+    void SetStartColor(Kiv::Color*) override {}
+    void SetStartColorVariance(Kiv::Color*) override {}
+    void SetEndColor(Kiv::Color*) override {}
+    void SetEndColorVariance(Kiv::Color*) override {}
+    bool IsBlendAdditive() override { return false; }
+    void SetBlendAdditive(bool) override {}
+    void SetImage(Kiv::Image* i) override { image = i; }
+    int GetParticleCount() override { return 0; }
+    bool IsParticlesActive() override { return true; }
+    void Stop() override { ++stops; }
+    void Reset() override { ++resets; }
+
+    double duration = -1;
+    int resets = 0;
+    int stops = 0;
+    Kiv::Ptr<Kiv::Image> image;
+};
+
+class FakePDPainter : public FakePDLayer, public Kiv::PDPainterLayer {
+public:
+    using FakePDLayer::FakePDLayer;
+    void Clear() override { lines.clear(); }
+    void DrawLine(double x1, double y1, double x2, double y2, Kiv::Color*, double) override {
+        lines.push_back(Num(x1) + "," + Num(y1) + "-" + Num(x2) + "," + Num(y2));
+    }
+    void DrawRect(double, double, double, double, Kiv::Color*, Kiv::Color*, double) override {}
+    void DrawPolygon(Kiv::Array<Kiv::Point*>*, Kiv::Color*, Kiv::Color*, double) override {}
+    std::vector<std::string> lines;
+};
+
+// Backends are named by the order of their creation: "L1", "L2", ...; markers "R1", texts "T1"; images
+// "I1", sheets "S1"; the others "C1" (clipping), "P1" (painter), "V1" (particles).
 class FakePDWindow : public Kiv::PDWindow {
 public:
     void SetEnabledFlag(bool) override {}
@@ -126,6 +249,23 @@ public:
         return text;
     }
     Kiv::PDLayer* CreateRenderedLayer() override { return CreateLayer(); }
+    Kiv::PDImageLayer* CreateImageLayer() override {
+        auto* layer = new FakePDImageLayer(nullptr, Name('I', ++images));
+        imageLayers.push_back(layer);
+        return layer;
+    }
+    Kiv::PDSpriteSheet* CreateSheetLayer() override {
+        return new FakePDSpriteSheet(nullptr, Name('S', ++sheets));
+    }
+    Kiv::PDLayer* CreateClippingLayer() override { return new FakePDLayer(nullptr, Name('C', ++others)); }
+    Kiv::PDPainterLayer* CreatePainterLayer() override {
+        painter = new FakePDPainter(nullptr, Name('P', ++others));
+        return painter;
+    }
+    Kiv::PDVorraParticlesLayer* CreateVorraParticlesLayer() override {
+        particles = new FakePDParticles(nullptr, Name('V', ++others));
+        return particles;
+    }
     static std::string Name(char kind, int number) {
         std::string name(1, kind);
         name.append(std::to_string(number));
@@ -135,11 +275,14 @@ public:
     double width = 640;
     double height = 960;
     bool allowCapture = true;
-    int layers = 0, rects = 0, texts = 0;
+    int layers = 0, rects = 0, texts = 0, images = 0, sheets = 0, others = 0;
     std::vector<std::string> log;
     std::vector<Kiv::PDLayer*> topLevel;
     std::vector<FakePDRectLayer*> rectLayers;
     std::vector<FakePDTextLayer*> textLayers;
+    std::vector<FakePDImageLayer*> imageLayers;
+    FakePDPainter* painter = nullptr;
+    FakePDParticles* particles = nullptr;
 };
 
 class FakePDScreen : public Kiv::PDScreen {

@@ -218,6 +218,41 @@ TEST_F(Dispatch, WithAPopupNothingBeneathItGetsTouchesInTheNormalPass) {
     EXPECT_EQ(window->GetLayerCount(), 2);
 }
 
+// Top-most layers lie above the popup's z: the popup is left out wherever it lies in the list, and still
+// nothing beneath it, however high, gets touches in the normal pass.
+TEST_F(Dispatch, LayersAboveThePopupAreCountedAndHitButTheModalPopupStillTakesTheirTouches) {
+    constexpr int TOP_MOST_Z = Window::POPUP_Z + 1;
+    Probe* topMost = AddProbe("top-most", nullptr, 0, 0, 640, 960, TOP_MOST_Z);
+    topMost->SetBounds(0, 0, 50, 50);
+    Ptr<TestPopup> popup = new TestPopup(window, &log);
+    ASSERT_TRUE(popup->ShowPopup());
+    ASSERT_EQ(window->GetLayerCount(), 3);
+    EXPECT_EQ(window->GetLayerAt(0), root);
+    EXPECT_EQ(window->GetLayerAt(1), first);
+    EXPECT_EQ(window->GetLayerAt(2), topMost);
+    EXPECT_EXIT(window->GetLayerAt(3), ::testing::ExitedWithCode(1), "Runtime error KIV_Window.cpp");
+    EXPECT_EQ(window->HitTestLayer(5, 5), topMost);
+    EXPECT_EQ(window->HitTestLayer(600, 900), root);
+
+    auto normalPass = [this] {
+        TakeLog();
+        window->HandleSingleTouchBegin(5, 5, 0, 1);
+        window->HandleSingleTouchEnd();
+        Lines normal;
+        for (const std::string& line : TakeLog()) {
+            if (line.find("begin") != std::string::npos && line.find("preview") == std::string::npos)
+                normal.push_back(line);
+        }
+        return normal;
+    };
+    EXPECT_EQ(normalPass(), (Lines{"first begin 5,5", "popup begin 5,5"}));
+    window->CancelPopup();
+    EXPECT_EQ(window->GetLayerAt(2), topMost);
+    EXPECT_EQ(normalPass(),
+              (Lines{"first begin 5,5", "top-most begin 5,5", "window begin", "final begin 5,5"}))
+        << "without the popup it takes its touches";
+}
+
 TEST_F(Dispatch, ASecondPopupReplacesTheFirstAndARefusedOneLeavesNone) {
     Ptr<TestPopup> a = new TestPopup(window, &log);
     Ptr<TestPopup> b = new TestPopup(window, &log);
