@@ -11,7 +11,6 @@
 #include "KIV_Image.h"
 #include "KIV_Library.h"
 #include "KIV_MarkupLabel.h"
-#include "KIV_PDDrawingWindow.h"
 #include "KIV_PDRectLayer.h"
 #include "KIV_PDScreen.h"
 #include "KIV_PDTextLayer.h"
@@ -65,7 +64,7 @@ public:
     void SetImage(Image*) override {}
 };
 
-class FuzzWindow : public PDWindow, public PDDrawingWindow {
+class FuzzWindow : public PDWindow {
 public:
     void SetEnabledFlag(bool) override {}
     Size* MeasureText(Str* text, Font*) override { return new Size(7.0 * text->GetLength(), 16); }
