@@ -15,9 +15,9 @@ public:
     static constexpr double FONT_SCALE = 1.2;
     static constexpr const char* IMAGE_BK = "bk";
     // The effects every screen plays, preloaded before the first one shows.
-    static constexpr const char* EFFECTS[] = {"badmove", "button",  "color", "flow", "levelcomplete",
-                                              "msgbox",  "star",    "starfall", "success", "tip",
-                                              "tube",    "water1",  "water2", "water3"};
+    static constexpr const char* EFFECTS[] = {"badmove", "button", "color",    "flow",    "levelcomplete",
+                                              "msgbox",  "star",   "starfall", "success", "tip",
+                                              "tube",    "water1", "water2",   "water3"};
 
     void OnPrepareApp() override;
     void OnSetupPreloads() override;

@@ -185,10 +185,11 @@ void Scene::ResizeProc() {
 
 // Out quickly, the layout redone while nothing shows, back in slowly.
 void Scene::StartResizingAnimation() {
-    resizeAction = SequentialAction::Combine(new TransparencyAction(this, 255, 0, FADE_OUT_SECONDS),
-                                             new DelegatorAction(CreateWeakDelegator(METHOD_RESIZE_PROC)),
-                                             new TransparencyAction(this, 0, 255, FADE_IN_SECONDS),
-                                             new DelegatorAction(CreateWeakDelegator(METHOD_RESIZE_COMPLETED)));
+    resizeAction =
+        SequentialAction::Combine(new TransparencyAction(this, 255, 0, FADE_OUT_SECONDS),
+                                  new DelegatorAction(CreateWeakDelegator(METHOD_RESIZE_PROC)),
+                                  new TransparencyAction(this, 0, 255, FADE_IN_SECONDS),
+                                  new DelegatorAction(CreateWeakDelegator(METHOD_RESIZE_COMPLETED)));
     resizeAction->Start(this, ACTIVITY_FINISH_WHEN_INACTIVE);
 }
 

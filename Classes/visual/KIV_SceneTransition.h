@@ -15,8 +15,6 @@ public:
     virtual void Execute(Scene* oldScene, Scene* newScene, Delegator* then) = 0;
     // Runs every remaining step at once, the delegator included; nothing when the transition has ended.
     virtual void Finish() = 0;
-    // A transition is running between Execute and its end.
-    virtual bool IsRunning() = 0;
 };
 
 }  // namespace Kiv

@@ -47,8 +47,8 @@ void SceneWindow::SetScene(Scene* newScene, SceneTransition* newTransition) {
     // The first frame of the new scene must not carry the time spent building it.
     Device::ResetFrameTimer();
     if (transition) {
-        Ptr<SceneTransition>(transition)->Execute(oldScene, newScene,
-                                                  CreateWeakDelegator(METHOD_TRANSITION_COMPLETED));
+        Ptr<SceneTransition>(transition)
+            ->Execute(oldScene, newScene, CreateWeakDelegator(METHOD_TRANSITION_COMPLETED));
         return;
     }
     if (oldScene) RemoveLayer(oldScene);
@@ -92,20 +92,16 @@ void SceneWindow::SetBackgroundAlign(int horizontal, int vertical) {
     UpdateBackground();
 }
 
-// The part that fits the window is cut from the variant the sprite would choose for the window's size,
-// so that the sprite keeps the cut instead of reloading the whole picture.
 void SceneWindow::UpdateBackground() {
     if (!backgroundSprite) return;
-    if (backgroundHorizontalAlign == Layer::ALIGN_STRETCH || backgroundVerticalAlign == Layer::ALIGN_STRETCH) {
+    if (backgroundHorizontalAlign == Layer::ALIGN_STRETCH ||
+        backgroundVerticalAlign == Layer::ALIGN_STRETCH) {
         backgroundSprite->SetImage(background);
         return;
     }
-    const int w = static_cast<int>(GetWidth());
-    const int h = static_cast<int>(GetHeight());
-    if (w < 1 || h < 1) return;
-    Ptr<Image> variant = background->ReloadBestMatch(w, h);
-    backgroundSprite->SetImage(
-        Ptr<Image>(variant->CreateSubImageToFit(w, h, backgroundHorizontalAlign, backgroundVerticalAlign)));
+    if (GetWidth() <= 0 || GetHeight() <= 0) return;
+    backgroundSprite->SetImage(Ptr<Image>(background->CreateSubImageToFit(
+        GetWidth(), GetHeight(), backgroundHorizontalAlign, backgroundVerticalAlign)));
 }
 
 // Out of its parent, or out of this window when it is one of its top-level layers.

@@ -104,15 +104,12 @@ void Progress::Layout() {
     indicator->SetBounds(0, 0, innerWidth, innerHeight);
 }
 
-// The sprite keeps the bar's size as its content size, so that it keeps the cut part instead of choosing
-// another variant for its narrower width.
 void Progress::LayoutImageMode(double width, double height) {
     Sprite* sprite = static_cast<Sprite*>(indicator.Get());
     if (static_cast<int>(width) < 1 || static_cast<int>(height) < 1) return;
     indicatorImage = indicatorImage->ReloadBestMatch(static_cast<int>(width), static_cast<int>(height));
     const int shown = static_cast<int>(std::round(indicatorImage->GetWidth() * position));
     sprite->SetBounds(0, 0, width * position, height);
-    sprite->SetContentSize(width, height);
     if (shown == 0) {
         sprite->SetImage(static_cast<Image*>(nullptr));
         return;

@@ -39,7 +39,9 @@ public:
 
     // --- Indents of the indicator (a negative indent is that fraction of the bar's height) ---
     void SetIndent(double all) { SetIndent(all, all, all, all); }
-    void SetIndent(double horizontal, double vertical) { SetIndent(horizontal, vertical, horizontal, vertical); }
+    void SetIndent(double horizontal, double vertical) {
+        SetIndent(horizontal, vertical, horizontal, vertical);
+    }
     void SetIndent(double left, double top, double right, double bottom);
     void SetLeftIndent(double value) { SetIndent(value, topIndent, rightIndent, bottomIndent); }
     void SetTopIndent(double value) { SetIndent(leftIndent, value, rightIndent, bottomIndent); }

@@ -53,7 +53,8 @@ void StandardPreloadScene::CreateFlagLabel() {
         lines += flag->GetString();
     }
     flagLabel = new MultiLabel(this);
-    flagLabel->SetStyle(Ptr<TextStyle>(TextStyle::CreateTwo(Color::Black, 1, 1, Ptr<Color>(Color::RGB(0xFF0000)), 0, 0)));
+    flagLabel->SetStyle(
+        Ptr<TextStyle>(TextStyle::CreateTwo(Color::Black, 1, 1, Ptr<Color>(Color::RGB(0xFF0000)), 0, 0)));
     flagLabel->SetText(Ptr<Str>(Str::Create(lines)));
     AddLayer(flagLabel, 4);
 }
