@@ -1,0 +1,14 @@
+// The game's home screen, the root of its screens. It is empty until the home screen's own content (logo,
+// main buttons, rating request, news) is built; the main window's background picture shows through it.
+#pragma once
+
+#include "KIV_Scene.h"
+
+namespace Tintwell {
+
+class HomeScene : public Kiv::Scene {
+public:
+    explicit HomeScene(Kiv::Visual* parent) : Kiv::Scene(parent) {}
+};
+
+}  // namespace Tintwell
