@@ -15,6 +15,7 @@
 #include "KIV_PDHttpImpl.h"
 #include "KIV_PDScreenImpl.h"
 #include "KIV_PDTimerImpl.h"
+#include "KIV_PDWindowImpl.h"
 #include "KIV_PlatformAPI.h"
 #include "KIV_SettingsScrambling.h"
 #include "KIV_TextureImpl.h"
@@ -25,7 +26,6 @@
 namespace Kiv {
 
 KernelApp* kernelApp = nullptr;
-PDWindow* (*KernelApp::_windowFactory)() = nullptr;
 
 namespace {
 
@@ -56,10 +56,6 @@ KernelApp::KernelApp() {
 KernelApp::~KernelApp() {
     ReleaseAll();
     if (kernelApp == this) kernelApp = nullptr;
-}
-
-void KernelApp::SetWindowBackendFactory(PDWindow* (*factory)()) {
-    _windowFactory = factory;
 }
 
 void KernelApp::OnRendererInit(int, int) {}
@@ -101,7 +97,7 @@ void KernelApp::OnLaunch() {
     _deviceSite = new DeviceSiteImpl();
     _pdDevice = new PDDeviceImpl();
     _pdScreen = new PDScreenImpl();
-    _pdWindow = _windowFactory ? _windowFactory() : nullptr;
+    _pdWindow = new PDWindowImpl();
 
     PAPI_GetDisplaySize(&_displayWidth, &_displayHeight);
     _displayBase = PAPI_GetDisplayBase();

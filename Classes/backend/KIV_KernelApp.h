@@ -82,8 +82,6 @@ public:
     PDWindow* GetPDWindow() const { return _pdWindow; }
     // The engine node under which the window's top-level layers place their nodes.
     vorra::Node* GetContentNode() const { return _contentNode.get(); }
-    // Installed by the layer tree: makes the one window backend at launch.
-    static void SetWindowBackendFactory(PDWindow* (*factory)());
 
     // --- Settings and resources ---
     // Writes the settings tree to the settings file; a failure leaves the previous file (and is logged).
@@ -145,8 +143,6 @@ private:
     vorra::TaskId _frameTask = 0;
     bool _launched = false;
     bool _terminated = false;
-
-    static PDWindow* (*_windowFactory)();
 };
 
 // The one kernel of the process; null before launch and after termination.
