@@ -12,10 +12,13 @@
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
 #include "KIV_PDDeviceImpl.h"
+<<<<<<< HEAD
 #include "KIV_PDHttpImpl.h"
+=======
+#include "KIV_PDDrawingWindowImpl.h"
+>>>>>>> images
 #include "KIV_PDScreenImpl.h"
 #include "KIV_PDTimerImpl.h"
-#include "KIV_PDWindowImpl.h"
 #include "KIV_PlatformAPI.h"
 #include "KIV_SettingsScrambling.h"
 #include "KIV_TextureImpl.h"
@@ -97,7 +100,7 @@ void KernelApp::OnLaunch() {
     _deviceSite = new DeviceSiteImpl();
     _pdDevice = new PDDeviceImpl();
     _pdScreen = new PDScreenImpl();
-    _pdWindow = new PDWindowImpl();
+    _pdWindow = new PDDrawingWindowImpl();
 
     PAPI_GetDisplaySize(&_displayWidth, &_displayHeight);
     _displayBase = PAPI_GetDisplayBase();

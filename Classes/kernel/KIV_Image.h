@@ -30,7 +30,12 @@ public:
     PDTexture* GetTexture() const { return texture; }
     const ImageRect& GetRect() const { return rect; }
 
-    // An image of a PNG, JPEG or TIFF picture in memory; null for other bytes.
+    // The largest width or height FromBuffer accepts: a decoded picture then takes at most 16 MB.
+    static constexpr int MAX_DECODED_SIDE = 2048;
+
+    // An image of a PNG or JPEG picture in memory (bytes from a download), or null: for any other bytes, a
+    // damaged or cut-off picture, and a declared width or height below 1 or above MAX_DECODED_SIDE (or the
+    // renderer's limit).
     static Image* FromBuffer(ByteBuffer* buffer);
     // Installed by the backend: decodes a picture into a new texture, or null.
     static void SetDecoder(PDTexture* (*decoder)(ByteBuffer* buffer));

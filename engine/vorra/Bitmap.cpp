@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -35,7 +36,81 @@ void EnsureImageLibrary() {
     (void)ready;
 }
 
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+int BigEndian16(const std::uint8_t* p) {
+    return p[0] << 8 | p[1];
+}
+
+int ClampToInt(std::uint32_t value) {
+    return value > static_cast<std::uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(value);
+}
+
+// The first chunk of a PNG is its 13-byte header: width and height, four bytes each, most significant first.
+bool ReadPngSize(const std::uint8_t* data, std::size_t size, int* width, int* height) {
+    static constexpr std::size_t HEADER_END = 8 + 8 + 13;
+    if (size < HEADER_END || BigEndian32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return false;
+    *width = ClampToInt(BigEndian32(data + 16));
+    *height = ClampToInt(BigEndian32(data + 20));
+    return true;
+}
+
+// Start-of-frame markers: C0 ... CF but for the Huffman and arithmetic tables (C4, CC) and the reserved C8.
+bool IsFrameMarker(std::uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Inside entropy-coded data a 0xFF byte is always followed by 0x00 or a restart marker, so the first
+// FF D9 after the first scan's header is the end marker.
+bool HasEndMarker(const std::uint8_t* data, std::size_t size) {
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        if (data[i] == 0xFF && data[i + 1] == 0xD9) return true;
+    }
+    return false;
+}
+
+// Walks the marker segments up to the first scan; the one frame header gives the size.
+bool ReadJpegSize(const std::uint8_t* data, std::size_t size, int* width, int* height) {
+    bool framed = false;
+    std::size_t i = 2;
+    while (i + 4 <= size) {
+        if (data[i] != 0xFF) return false;
+        const std::uint8_t marker = data[i + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length follows
+            i += 2;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0xD9) return false;
+        const std::size_t length = static_cast<std::size_t>(BigEndian16(data + i + 2));
+        if (length < 2 || length > size - i - 2) return false;
+        const std::size_t next = i + 2 + length;
+        if (IsFrameMarker(marker)) {
+            if (framed || length < 8) return false;
+            framed = true;
+            *height = BigEndian16(data + i + 5);
+            *width = BigEndian16(data + i + 7);
+        }
+        if (marker == 0xDA) return framed && HasEndMarker(data + next, size - next);
+        i = next;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool ReadDeclaredSize(const std::uint8_t* data, std::size_t size, ImageKind kind, int* width, int* height) {
+    if (data == nullptr || SniffImage(data, size) != kind) return false;
+    if (kind == ImageKind::Png) return ReadPngSize(data, size, width, height);
+    if (kind == ImageKind::Jpeg) return ReadJpegSize(data, size, width, height);
+    return false;
+}
 
 ImageKind SniffImage(const std::uint8_t* data, std::size_t size) {
     static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -60,7 +135,9 @@ ImageKind ImageKindForName(const std::string& name) {
 
 bool DecodeImage(const std::uint8_t* data, std::size_t size, ImageKind kind, Bitmap* out) {
     const char* type = TypeName(kind);
-    if (type == nullptr || data == nullptr || size == 0 || SniffImage(data, size) != kind) return false;
+    if (type == nullptr || data == nullptr || size == 0 || size > static_cast<std::size_t>(INT_MAX) ||
+        SniffImage(data, size) != kind)
+        return false;
     EnsureImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) return false;

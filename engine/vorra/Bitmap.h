@@ -27,6 +27,11 @@ enum class ImageKind { Unknown, Png, Jpeg, Tiff };
 ImageKind SniffImage(const std::uint8_t* data, std::size_t size);  // by the leading bytes
 ImageKind ImageKindForName(const std::string& name);               // ".jpg" (any case) is JPEG, else PNG
 
+// The width and height a PNG or JPEG declares in its header, read without decoding: false when the header
+// is missing, damaged or cut short. A JPEG must also end its data with its end marker, so that a cut-off
+// download is not taken for a picture with a grey bottom.
+bool ReadDeclaredSize(const std::uint8_t* data, std::size_t size, ImageKind kind, int* width, int* height);
+
 // False when the bytes are not a picture of that kind or its width or height is 0.
 bool DecodeImage(const std::uint8_t* data, std::size_t size, ImageKind kind, Bitmap* out);
 bool SavePng(const Bitmap& bitmap, const std::string& file);

@@ -223,6 +223,14 @@ bool Engine::SaveScreenshot(const std::string& file) {
     return ReadPixels(&frame) && SavePng(frame, file);
 }
 
+int Engine::MaxTextureSize() const {
+    SDL_RendererInfo info;
+    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+    if (info.max_texture_width == 0) return info.max_texture_height;
+    if (info.max_texture_height == 0) return info.max_texture_width;
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
+
 void Engine::ReloadGraphics() {
     Texture::InvalidateAll();
     if (renderer_ == nullptr) return;

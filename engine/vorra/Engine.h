@@ -76,6 +76,8 @@ public:
     bool HasHttp() const { return http_ != nullptr; }
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
+    // The renderer's largest texture side in pixels; 0 when it sets no limit or there is no renderer.
+    int MaxTextureSize() const;
 
     // ---- input: only the pointer that began the current touch is forwarded ----
     void SetInputDelegate(InputDelegate* delegate) { input_ = delegate; }

@@ -108,6 +108,35 @@ TEST_F(ImageBaseTest, DelayLoadOfASizedNameLoadsNothingUntilFitted) {
     EXPECT_DEATH(ImageBase::LoadBestMatch(S("bk"), 0, 10), "Runtime error");
 }
 
+TEST_F(ImageBaseTest, ResourceKeepsItsImageWhileHeldAndLoadsAgainAfterwards) {
+    Register("bk", {{240, 360}});
+    ImageBase::Init();
+    PDImageResource* resource = ImageBase::FindResource(S("bk"));
+    Ptr<Image> first = ImageBase::LoadImageFromCache(resource);
+    EXPECT_EQ(ImageBase::Load(S("bk")), first.Get());
+    EXPECT_EQ(device->loads, 1);
+    first = nullptr;
+    Object::DeleteUnused();
+    EXPECT_EQ(resource->GetCachedImage(), nullptr);
+    Ptr<Image> second = ImageBase::Load(S("bk"));
+    EXPECT_EQ(device->loads, 2);
+}
+
+TEST_F(ImageBaseTest, ReloadBestMatchExchangesAnUnloadedImageForTheFittingVariant) {
+    Register("bk", {{240, 360}, {320, 480}, {640, 960}});
+    ImageBase::Init();
+    Ptr<Image> delayed = ImageBase::DelayLoad(S("bk"));
+    Ptr<Image> fitted = delayed->ReloadBestMatch(480, 720);
+    EXPECT_NE(fitted, delayed);
+    EXPECT_EQ(fitted->GetResource()->GetWidth(), 640);
+    EXPECT_EQ(device->loads, 1);
+    // The same fit again is the cached image; another fit is another variant.
+    EXPECT_EQ(fitted->ReloadBestMatch(640, 960), fitted.Get());
+    EXPECT_EQ(fitted->ReloadBestMatch(400, 600)->GetResource()->GetWidth(), 320);
+    Ptr<Image> unnamed = new Image(nullptr, ImageRect{}, ImageBase::FindResource(S("bk")));
+    EXPECT_DEATH(unnamed->ReloadBestMatch(0, 10), "Runtime error");
+}
+
 struct ClassCase {
     int width;
     int height;

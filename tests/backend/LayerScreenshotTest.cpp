@@ -1,0 +1,160 @@
+// The image and drawing layers on the real backends, drawn by the headless renderer with the shipped art:
+// a backdrop, sprites, a nine-part panel at two sizes, a three-part bar, a clipped stripe, a clear solid and
+// a particle burst, compared with a golden picture within a tolerance. The frame is also written to
+// <build>/screenshots/layers.png for looking at.
+#include <cstdlib>
+
+#include "BackendTestSupport.h"
+#include "KIV_ClippingLayer.h"
+#include "KIV_HorzSplittedSprite.h"
+#include "KIV_Solid.h"
+#include "KIV_SplittedSprite.h"
+#include "KIV_Sprite.h"
+#include "KIV_VorraParticles.h"
+#include "KIV_Window.h"
+
+using namespace Kiv;
+
+namespace KivTest {
+namespace {
+
+// Channels within 3, at most 0.5 % of the pixels off (the particles' positions may round apart between
+// optimisation levels).
+bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
+    if (a.width != b.width || a.height != b.height) {
+        *why = "size differs";
+        return false;
+    }
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 3) {
+                ++off;
+                break;
+            }
+        }
+    }
+    *why = std::to_string(off) + " pixels off";
+    return off * 200 <= static_cast<std::size_t>(a.width) * a.height;
+}
+
+class LayerScreenshotTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        shipped = fs::path(KIV_BINARY_DIR) / "assets";
+        if (!fs::exists(shipped / "640x960.imglist"))
+            GTEST_SKIP() << "the resource folder is not assembled here";
+        host = std::make_unique<tintwell::HeadlessHost>();
+        tintwell::HostOptions options;
+        options.width = 640;
+        options.height = 960;
+        options.assetsDir = shipped.string();
+        options.dataDir = (root / "data").string();
+        options.lang = "en";
+        options.seed = 7;
+        ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
+        window = new Window(Device::GetDefaultScreen());
+    }
+    void TearDown() override {
+        window = nullptr;
+        BackendTest::TearDown();
+    }
+
+    template <class T>
+    T* Place(Layer* parent, T* layer, double l, double t, double w, double h) {
+        parent->AddLayer(layer, 1);
+        layer->SetBounds(l, t, w, h);
+        return layer;
+    }
+    static Ptr<Str> S(const char* text) { return Str::Create(text); }
+
+    void BuildScene() {
+        Ptr<Sprite> backdrop = Sprite::Create(window, S("bk"));
+        window->AddLayer(backdrop, 0);
+        Place(backdrop.Get(), SplittedSprite::Create(window, S("msgbox")), 40, 40, 560, 220);
+        Place(backdrop.Get(), SplittedSprite::Create(window, S("msgbox")), 40, 290, 180, 110);
+        Place(backdrop.Get(), Sprite::Create(window, S("button_red_normal")), 260, 300, 90, 90);
+        Place(backdrop.Get(), Sprite::Create(window, S("userstar")), 380, 300, 90, 90);
+        Place(backdrop.Get(), Sprite::Create(window, S("button_help")), 500, 310, 70, 70);
+        Place(backdrop.Get(), HorzSplittedSprite::Create(window, S("button_rect_normal"), 0.12, 0.12), 40,
+              430, 560, 80);
+        ClippingLayer* clip = Place(backdrop.Get(), new ClippingLayer(window), 60, 540, 240, 40);
+        Place<Layer>(clip, Solid::Create(window, Ptr<Color>(new Color(230, 60, 40))), -40, 10, 400, 20);
+        Place<Layer>(backdrop.Get(), Solid::Create(window, Ptr<Color>(new Color(255, 255, 255, 0))), 340, 540,
+                     240, 40);
+        burst = Place(backdrop.Get(), new VorraParticles(window), 0, 0, 640, 960);
+        Celebrate(burst);
+    }
+
+    // The completion scene's burst: 1 s, gravity mode, 40 particles at 200 a second, additive stars.
+    static void Celebrate(VorraParticles* particles) {
+        const double base = Device::GetDefaultScreen()->GetScreenBase();
+        particles->SetTouchTransparentFlag(true);
+        particles->SetDuration(1);
+        particles->SetEmitterMode(VorraParticles::MODE_GRAVITY);
+        particles->SetSourcePosition(320, 760);
+        particles->SetSpeed(base / 2);
+        particles->SetAngle(90);
+        particles->SetAngleVariance(360);
+        particles->SetLife(2);
+        particles->SetStartSize(base / 20);
+        particles->SetStartSizeVariance(base / 40);
+        particles->SetEndSize(VorraParticles::SIZE_EQUAL_TO_START);
+        particles->SetTotalParticles(40);
+        particles->SetEmissionRate(200);
+        particles->SetStartColor(Ptr<Color>(new Color(255, 255, 255)));
+        particles->SetEndColor(Ptr<Color>(new Color(0, 0, 0)));
+        particles->SetBlendAdditive(true);
+        particles->SetImage(ImageBase::Load(S("particle_stars")));
+        particles->Reset();
+    }
+
+    fs::path shipped;
+    Ptr<Window> window;
+    VorraParticles* burst = nullptr;
+};
+
+TEST_F(LayerScreenshotTest, MatchesTheGoldenWithinTolerance) {
+    BuildScene();
+    host->Advance(0.25);
+    EXPECT_GT(burst->GetParticleCount(), 20);
+    const fs::path shots = fs::path(KIV_BINARY_DIR) / "screenshots";
+    fs::create_directories(shots);
+    ASSERT_TRUE(host->Screenshot((shots / "layers.png").string()));
+    vorra::Bitmap frame;
+    ASSERT_TRUE(vorra::Engine::Get().ReadPixels(&frame));
+
+    const std::string golden = std::string(KIV_SOURCE_DIR) + "/tests/backend/golden/layers.png";
+    if (std::getenv("KIV_UPDATE_GOLDEN") != nullptr) {
+        fs::create_directories(fs::path(golden).parent_path());
+        ASSERT_TRUE(vorra::SavePng(frame, golden));
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << golden << " (make it with KIV_UPDATE_GOLDEN=1)";
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    vorra::Bitmap expected;
+    ASSERT_TRUE(vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &expected));
+    std::string why;
+    EXPECT_TRUE(CloseEnough(frame, expected, &why)) << why;
+}
+
+TEST_F(LayerScreenshotTest, ClippedChildIsCutAtTheClipAndAClearSolidDrawsNothing) {
+    BuildScene();
+    burst->Stop();
+    host->Advance(3);
+    vorra::Bitmap frame;
+    vorra::Engine::Get().Draw();
+    ASSERT_TRUE(vorra::Engine::Get().ReadPixels(&frame));
+    const std::uint8_t* inside = frame.Pixel(100, 560);
+    EXPECT_EQ(inside[0], 230);
+    EXPECT_EQ(inside[1], 60);
+    const std::uint8_t* outside = frame.Pixel(40, 560);  // the stripe starts 20 px left of the clip
+    EXPECT_NE(outside[0], 230);
+    const std::uint8_t* beyond = frame.Pixel(320, 560);
+    EXPECT_NE(beyond[0], 230);
+    EXPECT_EQ(burst->GetParticleCount(), 0);
+}
+
+}  // namespace
+}  // namespace KivTest
