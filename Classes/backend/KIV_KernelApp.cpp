@@ -12,11 +12,8 @@
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
 #include "KIV_PDDeviceImpl.h"
-<<<<<<< HEAD
-#include "KIV_PDHttpImpl.h"
-=======
 #include "KIV_PDDrawingWindowImpl.h"
->>>>>>> images
+#include "KIV_PDHttpImpl.h"
 #include "KIV_PDScreenImpl.h"
 #include "KIV_PDTimerImpl.h"
 #include "KIV_PlatformAPI.h"
