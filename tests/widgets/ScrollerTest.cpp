@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScrollerWheel,
                                                      1040 + BOUNCE, 1040},
                                            WheelCase{"beyond the top", 40, -3, -BOUNCE, 0}));
 
-TEST_F(ScrollerTest, TheWheelPassesAListThatCannotScrollThatWayToTheOneAroundIt) {
+TEST_F(ScrollerTest, TheWheelPassesAListThatCannotScrollThatWayToTheOneAroundItAndStopsAtAPopup) {
     Ptr<Scroller> inner = new Scroller(window);
     Ptr<Layer> short_ = new Layer(window);
     short_->SetSize(300, 100);
@@ -337,6 +337,12 @@ TEST_F(ScrollerTest, TheWheelPassesAListThatCannotScrollThatWayToTheOneAroundIt)
     content->AddLayer(inner, 1);
     EXPECT_TRUE(window->HandleWheel(50, 50, 0, 1));
     EXPECT_EQ(scroller->GetScrollPosY(), 80) << "the outer list scrolls";
+
+    Ptr<TestPopup> popup = new TestPopup(window, &log);
+    ASSERT_TRUE(window->ShowPopup(popup));
+    EXPECT_FALSE(window->HandleWheel(50, 50, 0, 1)) << "a popup keeps the wheel from the layers beneath";
+    EXPECT_EQ(scroller->GetScrollPosY(), 80);
+    window->CancelPopup();
 
     scroller->SetContent(nullptr);
     EXPECT_FALSE(window->HandleWheel(50, 50, 0, 1)) << "nothing to scroll";
