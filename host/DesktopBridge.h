@@ -29,6 +29,7 @@ public:
         std::string newsBase;      // getProp("news-base"); empty: no news is fetched
         bool nativeTimer = true;   // the host loops wait on events until the next frame is due
         int openerWaitMs = OPENER_WAIT_MS;
+        bool touchTest = false;  // the application starts its random touch test at launch
     };
 
     explicit DesktopBridge(Settings settings);
@@ -43,6 +44,7 @@ public:
     int getDefaultFontSize() override;
     std::string getLanguage() override;
     bool isNativeTimerSupported() override { return settings_.nativeTimer; }
+    bool isTouchTestRequested() override { return settings_.touchTest; }
 
     void SetLanguage(std::string language) { settings_.language = std::move(language); }
     void SetIndents(int top, int bottom);

@@ -114,6 +114,7 @@ bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDeleg
     s.connected = options.connected;
     s.launchOpener = options.browser && !options.headless;
     s.newsBase = options.newsBase;
+    s.touchTest = options.touchTest;
     bridge_ = std::make_unique<DesktopBridge>(s);
     Kiv::HostBridge::Install(bridge_.get());
 

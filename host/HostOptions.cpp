@@ -64,8 +64,11 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* o, std:
              return ToInt(v, 0, 2147483647, &s) && (o->seed = static_cast<std::uint32_t>(s), true);
          }},
     };
-    const std::map<std::string, bool*> flags = {
-        {"--headless", &o->headless}, {"--help", &o->help}, {"-h", &o->help}, {"--version", &o->version}};
+    const std::map<std::string, bool*> flags = {{"--headless", &o->headless},
+                                                {"--help", &o->help},
+                                                {"-h", &o->help},
+                                                {"--version", &o->version},
+                                                {"--touch-test", &o->touchTest}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (const auto f = flags.find(a); f != flags.end()) {
@@ -125,6 +128,7 @@ std::string HostUsage() {
            "  --news-base URL     the http or https address news is fetched from (default: none)\n"
            "  --seed N            particle seed\n"
            "  --frames N          end after N frames (windowed)\n"
+           "  --touch-test        start the automatic random touch test at launch\n"
            "  --headless          draw off-screen with a manual clock; no display, no sound device\n"
            "  --script FILE       headless steps, one a line: wait S | down X Y | move X Y | up | cancel |\n"
            "                      tap X Y | back | background | foreground | lang xx | shot FILE.png |\n"

@@ -33,6 +33,7 @@ struct HostOptions {
     std::string script;
     int frames = -1;  // windowed: end through the terminate path after this many frames
     std::uint32_t seed = 1;
+    bool touchTest = false;  // the automatic random touch test runs from the launch
     bool help = false;
     bool version = false;
 };

@@ -121,6 +121,7 @@ void KernelApp::OnLaunch() {
     _deviceSite->OnPrepare(_pdDevice, _controller);
     _deviceSite->OnInitialize();
     ConfigureFrameTimer();
+    if (PAPI_IsTouchTestRequested()) Device::RunTouchTest();
 }
 
 // The initialisers run once per process; a later launch in the same process (the test host launches many

@@ -26,6 +26,8 @@ public:
     // True when the host's loop sleeps until the next frame is due or an event arrives, so a slow frame
     // rate costs nothing while waiting. A phone's host ticks at its display rate: false.
     virtual bool isNativeTimerSupported() { return false; }
+    // True when the user asked for the automatic touch test to run from the launch (a stress test).
+    virtual bool isTouchTestRequested() { return false; }
 
     static void Install(HostBridge* bridge) { current_ = bridge; }  // null removes it
     static HostBridge* Current() { return current_; }

@@ -286,6 +286,11 @@ bool PAPI_IsNativeTimerSupported() {
     return bridge != nullptr && bridge->isNativeTimerSupported();
 }
 
+bool PAPI_IsTouchTestRequested() {
+    HostBridge* bridge = HostBridge::Current();
+    return bridge != nullptr && bridge->isTouchTestRequested();
+}
+
 double PAPI_GetDPI() {
     const int dpi = Bridge(LINE_NO_GET_DPI)->getDPI();
     return dpi > 0 ? dpi : HostBridge::FALLBACK_DPI;

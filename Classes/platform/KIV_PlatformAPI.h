@@ -51,6 +51,7 @@ double PAPI_GetDisplayBase();
 int PAPI_GetDisplayOrientation();
 bool PAPI_IsScreenRotatable();
 bool PAPI_IsNativeTimerSupported();
+bool PAPI_IsTouchTestRequested();
 double PAPI_GetDPI();
 double PAPI_GetComfortTouchSize();
 Ptr<Str> PAPI_GetDeviceName();

@@ -101,6 +101,8 @@ public:
     // Both passes, again while a handler asks for a restart.
     bool HandleTouchEvent(TouchEvent* event);
     bool IsTouching() override { return currentTouch != nullptr; }
+    // Touch events numbered so far (begins, moves, ends and cancels).
+    long long GetTouchEventCount() const { return touchCounter; }
     // The wheel at a window position: offered to the layer there (within the current popup while one is
     // shown) and then to its ancestors until one takes it.
     bool HandleWheel(double x, double y, double dx, double dy);

@@ -121,7 +121,7 @@ TEST_F(KernelAppTest, AMissingImageListIsNamedWithItsFolder) {
 TEST_F(KernelAppTest, BackKeyGoesToTheWindowFirst) {
     ASSERT_TRUE(Launch());
     Ptr<LoggingWindowSite> site = new LoggingWindowSite();
-    kernelApp->GetPDScreen()->CreateWindow(site);
+    kernelApp->SetWindowSite(site);  // in place of the demo window's
     site->handleKeyDown = true;
     host->Back();
     EXPECT_EQ(site->log, std::vector<std::string>{"down -1"});
@@ -137,14 +137,14 @@ TEST_F(KernelAppTest, BackKeyGoesToTheWindowFirst) {
 
 TEST_F(KernelAppTest, SecondWindowIsAProgrammingError) {
     ASSERT_TRUE(Launch());
-    kernelApp->GetPDScreen()->CreateWindow(new LoggingWindowSite());
-    EXPECT_DEATH(kernelApp->GetPDScreen()->CreateWindow(new LoggingWindowSite()), "Runtime error");
+    EXPECT_DEATH(kernelApp->GetPDScreen()->CreateWindow(new LoggingWindowSite()), "Runtime error")
+        << "the demo has made the one window";
 }
 
 TEST_F(KernelAppTest, IndentsFromTheHostKeepTouchesInTheUsableArea) {
     ASSERT_TRUE(Launch());
     Ptr<LoggingWindowSite> site = new LoggingWindowSite();
-    kernelApp->GetPDScreen()->CreateWindow(site);
+    kernelApp->SetWindowSite(site);  // in place of the demo window's
     host->SetIndents(20, 30);
     host->Advance(0.05);
     EXPECT_EQ(kernelApp->GetIndentTop(), 20);
@@ -167,7 +167,7 @@ TEST_F(KernelAppTest, IndentsFromTheHostKeepTouchesInTheUsableArea) {
 TEST_F(KernelAppTest, OrientationSwapsTheWindowAndTellsTheWindow) {
     ASSERT_TRUE(Launch());
     Ptr<LoggingWindowSite> site = new LoggingWindowSite();
-    kernelApp->GetPDScreen()->CreateWindow(site);
+    kernelApp->SetWindowSite(site);  // in place of the demo window's
     kernelApp->SetOrientation(3);
     EXPECT_EQ(kernelApp->GetWindowWidth(), 960);
     EXPECT_EQ(kernelApp->GetWindowHeight(), 640);

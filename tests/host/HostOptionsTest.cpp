@@ -9,11 +9,12 @@ TEST(HostOptionsTest, ParsesEveryValueOption) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(ParseHostOptions(
-        {"--size",  "480x720",    "--data",     "/tmp/d",      "--assets",
-         "/tmp/a",  "--dpi",      "300",        "--font-size", "20",
-         "--store", "amz",        "--indents",  "40,60",       "--lang",
-         "de",      "--headless", "--script",   "s.txt",       "--seed",
-         "9",       "--offline",  "--no-audio", "--news-base", "https://news.example/appnews/"},
+        {"--size",      "480x720",    "--data",     "/tmp/d",      "--assets",
+         "/tmp/a",      "--dpi",      "300",        "--font-size", "20",
+         "--store",     "amz",        "--indents",  "40,60",       "--lang",
+         "de",          "--headless", "--script",   "s.txt",       "--seed",
+         "9",           "--offline",  "--no-audio", "--news-base", "https://news.example/appnews/",
+         "--touch-test"},
         &o, &error))
         << error;
     EXPECT_EQ(o.width, 480);
@@ -32,6 +33,7 @@ TEST(HostOptionsTest, ParsesEveryValueOption) {
     EXPECT_FALSE(o.connected);
     EXPECT_FALSE(o.audio);
     EXPECT_EQ(o.newsBase, "https://news.example/appnews/");
+    EXPECT_TRUE(o.touchTest);
 }
 
 TEST(HostOptionsTest, DefaultsAnswerLikeTheAndroidBuild) {
@@ -42,6 +44,7 @@ TEST(HostOptionsTest, DefaultsAnswerLikeTheAndroidBuild) {
     EXPECT_EQ(o.width, 0);
     EXPECT_EQ(o.indentTop + o.indentBottom, 0);
     EXPECT_TRUE(o.connected);
+    EXPECT_FALSE(o.touchTest);
 }
 
 TEST(HostOptionsTest, RejectsBadInput) {

@@ -1,5 +1,6 @@
 // The layer tree: geometry and alignment, z-order, state flags, child suspend mode, resizing mode and pixel
 // alignment, checked against what the portable layer sends its backend.
+#include "KIV_LayerClassFactory.h"
 #include "VisualTestSupport.h"
 
 namespace KivTest {
@@ -254,6 +255,17 @@ TEST_F(LayerTest, FrameRateClassAndRotationReachTheSubtreeAndTheBackend) {
     a->SetRotation(0.5);
     a->SetRotation(0.5);
     EXPECT_EQ(BackendLog(), std::vector<std::string>{"L2: rotation 0.5"});
+}
+
+TEST_F(LayerTest, LayerClassFactoryBuildsALayerForTheParentsWindow) {
+    Ptr<Kiv::ClassFactory> factory = new Kiv::LayerClassFactory<Layer>();
+    Probe* root = AddProbe("root", nullptr, 0, 0, 640, 960);
+    Ptr<Layer> made = Kiv::ObjectCast<Layer>(factory->Create(root));
+    EXPECT_EQ(made->GetReferredWindow(), window.Get());
+    EXPECT_FALSE(made->IsAttached());
+    EXPECT_EXIT(factory->Create(), ::testing::ExitedWithCode(1), "Runtime error");
+    EXPECT_EXIT(factory->Create(Ptr<Kiv::Str>(Kiv::Str::Create("not a visual"))),
+                ::testing::ExitedWithCode(1), "Runtime error");
 }
 
 }  // namespace

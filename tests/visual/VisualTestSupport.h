@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -251,6 +253,7 @@ protected:
         Kiv::Device::_KivInitClass();
         Kiv::ActivityManager::_KivInitClass();
         g_testTick = 1000;
+        clock = 0;
         Kiv::_SetTickSource(&TestTick);
         pdScreen = new FakePDScreen();
         screen = new Kiv::Screen(pdScreen);
@@ -271,7 +274,8 @@ protected:
     void Advance(double seconds) {
         while (seconds > 1e-9) {
             double dt = seconds < 1.0 / 60 ? seconds : 1.0 / 60;
-            g_testTick += static_cast<uint32_t>(dt * 1000 + 0.5);
+            clock += dt;
+            g_testTick = 1000 + static_cast<uint32_t>(clock * 1000 + 0.5);
             Kiv::ActivityManager::ProcessTimedObjects(dt);
             window->HandleFrame(dt);
             seconds -= dt;
@@ -297,11 +301,13 @@ protected:
         return taken;
     }
 
+public:
     Kiv::Ptr<FakePDScreen> pdScreen;
     Kiv::Ptr<Kiv::Screen> screen;
     Kiv::Ptr<Kiv::Window> window;
     Kiv::Ptr<FakePDWindow> backend;
     std::vector<std::string> log;
+    double clock = 0;
 };
 
 }  // namespace KivTest
