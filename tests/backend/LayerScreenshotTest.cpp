@@ -6,6 +6,7 @@
 
 #include "BackendTestSupport.h"
 #include "KIV_ClippingLayer.h"
+#include "KIV_DemoController.h"
 #include "KIV_HorzSplittedSprite.h"
 #include "KIV_Solid.h"
 #include "KIV_SplittedSprite.h"
@@ -17,6 +18,17 @@ using namespace Kiv;
 
 namespace KivTest {
 namespace {
+
+// The kernel has one window, made by the demo controller at launch: its screen is taken away so that the
+// test's layers are all that is drawn and touched.
+Window* EmptiedDemoWindow() {
+    auto* demo = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController());
+    KIV_ASSERT(demo != nullptr && demo->GetWindow() != nullptr);
+    Window* window = demo->GetWindow();
+    while (window->GetLayerCount() > 0)
+        window->RemoveLayer(window->GetLayerAt(0));
+    return window;
+}
 
 // Channels within 3, at most 0.5 % of the pixels off (the particles' positions may round apart between
 // optimisation levels).
@@ -54,7 +66,7 @@ protected:
         options.lang = "en";
         options.seed = 7;
         ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
-        window = new Window(Device::GetDefaultScreen());
+        window = EmptiedDemoWindow();
     }
     void TearDown() override {
         window = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BackendTestSupport.h"
+#include "KIV_DemoController.h"
 #include "KIV_Scroller.h"
 #include "KIV_Solid.h"
 #include "KIV_SplittedSprite.h"
@@ -19,6 +20,17 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60;
 constexpr int ROWS = 12;
+
+// The kernel has one window, made by the demo controller at launch: its screen is taken away so that the
+// test's layers are all that is drawn and touched.
+Window* EmptiedDemoWindow() {
+    auto* demo = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController());
+    KIV_ASSERT(demo != nullptr && demo->GetWindow() != nullptr);
+    Window* window = demo->GetWindow();
+    while (window->GetLayerCount() > 0)
+        window->RemoveLayer(window->GetLayerAt(0));
+    return window;
+}
 
 // Channels within 3, at most 0.5 % of the pixels off.
 bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
@@ -68,7 +80,7 @@ protected:
         options.lang = "en";
         options.seed = 7;
         ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
-        window = new Window(Device::GetDefaultScreen());
+        window = EmptiedDemoWindow();
     }
     static Ptr<Str> S(const char* text) { return Str::Create(text); }
 
