@@ -1,7 +1,11 @@
 #include "KIV_PDTextLayerImpl.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
+#include "KIV_HostBridge.h"
+#include "KIV_Library.h"
 #include "vorra/Engine.h"
 
 namespace Kiv {
@@ -45,7 +49,31 @@ bool IsValidUTF8(const std::string& text) {
     return true;
 }
 
+// The last texture rendered for any text layer, with what it shows. Held weakly: a texture lives only while
+// a node shows it, and never beyond the engine.
+struct SharedTexture {
+    std::string text;
+    std::string fontName;
+    int px = 0;
+    std::weak_ptr<vorra::Texture> texture;
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+SharedTexture& Shared() {
+    static SharedTexture shared;
+    return shared;
+}
+
 }  // namespace
+
+void _KivInitModulePDTextLayerImpl() {
+    Font::SetTextMeasurer(&PDTextLayerImpl::MeasureWithEngine);
+    Font::SetDefaultSizeSource(&PDTextLayerImpl::GetHostDefaultFontSize);
+}
+
+KIV_REGISTER_MODULE(PDTextLayerImpl, KIV_INIT_LEVEL_DEFAULT);
+
+int PDTextLayerImpl::_renderCount = 0;
 
 PDTextLayerImpl::PDTextLayerImpl()
     : PDLayerImpl(std::make_unique<vorra::SpriteNode>()), sprite(static_cast<vorra::SpriteNode*>(GetNode())) {
@@ -58,13 +86,24 @@ PDTextLayerImpl::PDTextLayerImpl()
 
 Size* PDTextLayerImpl::Measure(Str* value, Font* measured) {
     KIV_ASSERT(value != nullptr && measured != nullptr);
-    if (!IsValidUTF8(value->GetString())) return new Size(0, 0);
+    return measured->_MeasureText(value);
+}
+
+Size* PDTextLayerImpl::MeasureWithEngine(Str* value, Font* measured) {
+    vorra::Engine& engine = vorra::Engine::Get();
+    if (!engine.IsInitialised() || !IsValidUTF8(value->GetString())) return new Size(0, 0);
     int w = 0;
     int h = 0;
-    if (!vorra::Engine::Get().Text().Measure(value->GetString(), measured->GetPath(), PixelSize(measured), &w,
-                                             &h))
+    if (!engine.Text().Measure(value->GetString(), measured->GetPath(), PixelSize(measured), &w, &h))
         return new Size(0, 0);
     return new Size(w, h);
+}
+
+// The host must answer it: the framework has no size of its own to fall back on.
+int PDTextLayerImpl::GetHostDefaultFontSize() {
+    HostBridge* bridge = HostBridge::Current();
+    KIV_ASSERT(bridge != nullptr);
+    return bridge->getDefaultFontSize();
 }
 
 void PDTextLayerImpl::SetText(Str* value) {
@@ -98,17 +137,33 @@ void PDTextLayerImpl::ApplyColor() {
     sprite->SetOpacity(static_cast<std::uint8_t>(GetEffectiveTransparency() * color->GetA() / 255));
 }
 
-// Empty or invalid text draws nothing and measures 0 × 0.
+// Empty or invalid text draws nothing and measures 0 × 0; a lone space draws nothing but has its size.
 void PDTextLayerImpl::Render() {
-    Ptr<Size> size = Measure(text, font);
-    textWidth = size->GetWidth();
-    textHeight = size->GetHeight();
-    if (text->GetLength() == 0 || textWidth == 0) {
+    if (text->GetLength() == 0) {
+        textWidth = textHeight = 0;
         sprite->SetTexture(vorra::TexturePtr());
         return;
     }
-    sprite->SetTexture(
-        vorra::Engine::Get().Text().Render(text->GetString(), font->GetPath(), PixelSize(font)));
+    Ptr<Size> size = Measure(text, font);
+    textWidth = size->GetWidth();
+    textHeight = size->GetHeight();
+    if (text->GetString() == " " || textWidth == 0) {
+        sprite->SetTexture(vorra::TexturePtr());
+        return;
+    }
+    SharedTexture& shared = Shared();
+    const int px = PixelSize(font);
+    vorra::TexturePtr reused = shared.texture.lock();
+    if (reused && shared.text == text->GetString() && shared.fontName == font->GetName()->GetString() &&
+        shared.px == px) {
+        sprite->SetTexture(reused, shared.x, shared.y, shared.w, shared.h);
+        return;
+    }
+    vorra::TextureRegion region = vorra::Engine::Get().Text().Render(text->GetString(), font->GetPath(), px);
+    ++_renderCount;
+    shared = SharedTexture{text->GetString(), font->GetName()->GetString(), px, region.texture,
+                           region.x,          region.y,                    region.w, region.h};
+    sprite->SetTexture(region);
 }
 
 }  // namespace Kiv
