@@ -26,7 +26,7 @@ public:
     explicit Burst(double spinDegrees) {
         data = fs::temp_directory_path() / ("kiv-bench-burst-" + std::to_string(getpid()));
         fs::create_directories(data);
-        tintwell::HostOptions options;
+        Tintwell::HostOptions options;
         options.width = 640;
         options.height = 960;
         options.assetsDir = (fs::path(KIV_BINARY_DIR) / "assets").string();
@@ -77,7 +77,7 @@ public:
     }
 
     fs::path data;
-    tintwell::HeadlessHost host;
+    Tintwell::HeadlessHost host;
     Ptr<Window> window;
     Ptr<VorraParticles> particles;
     bool ready = false;

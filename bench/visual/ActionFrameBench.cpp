@@ -59,13 +59,13 @@ public:
 class AnimatedWindow {
 public:
     AnimatedWindow() {
-        tintwell::HostOptions options;
+        Tintwell::HostOptions options;
         options.width = 640;
         options.height = 960;
         options.assetsDir = (assets.root / "assets").string();
         options.dataDir = (assets.root / "data").string();
         options.lang = "en";
-        host = std::make_unique<tintwell::HeadlessHost>();
+        host = std::make_unique<Tintwell::HeadlessHost>();
         host->Launch(options, std::make_unique<Kiv::KernelApp>());
         window = new Kiv::Window(Kiv::Device::GetDefaultScreen());
         Kiv::Ptr<Kiv::Layer> root = new Kiv::Layer(window);
@@ -102,7 +102,7 @@ private:
     }
 
     Assets assets;
-    std::unique_ptr<tintwell::HeadlessHost> host;
+    std::unique_ptr<Tintwell::HeadlessHost> host;
     Kiv::Ptr<Kiv::Window> window;
 };
 

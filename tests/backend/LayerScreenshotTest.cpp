@@ -6,6 +6,7 @@
 
 #include "BackendTestSupport.h"
 #include "KIV_ClippingLayer.h"
+#include "KIV_DemoController.h"
 #include "KIV_HorzSplittedSprite.h"
 #include "KIV_Solid.h"
 #include "KIV_SplittedSprite.h"
@@ -45,8 +46,8 @@ protected:
         shipped = fs::path(KIV_BINARY_DIR) / "assets";
         if (!fs::exists(shipped / "640x960.imglist"))
             GTEST_SKIP() << "the resource folder is not assembled here";
-        host = std::make_unique<tintwell::HeadlessHost>();
-        tintwell::HostOptions options;
+        host = std::make_unique<Tintwell::HeadlessHost>();
+        Tintwell::HostOptions options;
         options.width = 640;
         options.height = 960;
         options.assetsDir = shipped.string();
@@ -54,7 +55,10 @@ protected:
         options.lang = "en";
         options.seed = 7;
         ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
-        window = new Window(Device::GetDefaultScreen());
+        // Draw on the demo's window with its own layers taken away: the screen makes one window only.
+        window = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
+        while (window->GetLayerCount() > 0)
+            window->RemoveLayer(window->GetLayerAt(0));
     }
     void TearDown() override {
         window = nullptr;

@@ -34,8 +34,8 @@ protected:
         data = fs::temp_directory_path() / ("kiv-visual-" + std::to_string(getpid()));
         fs::remove_all(data);
         fs::create_directories(data);
-        host = std::make_unique<tintwell::HeadlessHost>();
-        tintwell::HostOptions options;
+        host = std::make_unique<Tintwell::HeadlessHost>();
+        Tintwell::HostOptions options;
         options.width = width;
         options.height = height;
         options.assetsDir = std::string(KIV_BINARY_DIR) + "/assets";
@@ -60,7 +60,7 @@ protected:
     }
 
     fs::path data;
-    std::unique_ptr<tintwell::HeadlessHost> host;
+    std::unique_ptr<Tintwell::HeadlessHost> host;
 };
 
 // Channels within 2, at most 0.1 % of the pixels off.
