@@ -25,8 +25,10 @@ public:
     // --- Texts (a null text changes nothing); made with the stored font and style on first use ---
     void SetTitle(Str* text);
     Str* GetTitle() const { return title ? title->GetText() : nullptr; }
+    StyledText* GetTitleText() const { return title; }
     void SetState(Str* text);
     Str* GetState() const { return state ? state->GetText() : nullptr; }
+    StyledText* GetStateText() const { return state; }
     void SetDescr(Str* text);
     Str* GetDescr() const { return descr ? descr->GetText() : nullptr; }
     void SetTitleFont(Font* font);
@@ -70,7 +72,6 @@ public:
 protected:
     // Lays the row out for width w (or only measures it); answers the row's height.
     double InternalUpdateLayout(double w, bool measureOnly);
-    StyledText* GetStateText() const { return state; }
 
 private:
     StyledText* MakeText(Ptr<StyledText>* text, Font* font, TextStyle* style);
