@@ -102,6 +102,9 @@ void Button::SetStyle(TextStyle* normal, TextStyle* pressed) {
 
 void Button::FitLabel() {
     label->SetOptimalSize(ONE_LINE_WIDTH, true);
+    // The label places its words for the width offered; once more at its own width, so that a centred
+    // line is centred in it.
+    label->SetOptimalSize(label->GetWidth(), true);
 }
 
 // --- Image and icon ---

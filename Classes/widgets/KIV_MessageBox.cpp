@@ -194,7 +194,8 @@ int MessageBox::FlowButtons(const Spacing& s, double targetW, double labelH) {
     // Buttons of one row share their vertical centre.
     int rows = 1;
     for (int i = 1; i < items->GetCount(); ++i) {
-        if (std::fabs(items->GetAt(i)->button->GetCenterY() - items->GetAt(i - 1)->button->GetCenterY()) > 0.5)
+        if (std::fabs(items->GetAt(i)->button->GetCenterY() - items->GetAt(i - 1)->button->GetCenterY()) >
+            0.5)
             ++rows;
     }
     return rows;

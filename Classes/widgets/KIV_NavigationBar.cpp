@@ -213,6 +213,9 @@ double NavigationBar::DoUpdateLayout(double w) {
     if (leftButton) titleRoom -= leftButton->GetWidth() + indent + half;
     if (rightButton) titleRoom -= rightButton->GetWidth() + indent + half;
     titleLabel->SetOptimalSize(std::max(titleRoom, 0.0), true);
+    // The label places its words for the width offered; once more at its own width, so that the title's
+    // centred lines are centred in it.
+    titleLabel->SetOptimalSize(titleLabel->GetWidth(), true);
     double barH = titleLabel->GetHeight() + 2 * half;
     for (Button* button : {leftButton.Get(), rightButton.Get()}) {
         if (button) barH = std::max(barH, button->GetHeight() + 2 * indent);

@@ -45,8 +45,7 @@ bool PopupPanel::OnShow(Popup* previous) {
     panel->SetBounds(hiddenRect);
     content->SetLocation(0, 0);
     double duration = previous ? appearDuration / 2 : appearDuration;
-    Ptr<Action> move =
-        OnCreateShowAction(panel, shownRect->GetX(), shownRect->GetY(), duration, previous);
+    Ptr<Action> move = OnCreateShowAction(panel, shownRect->GetX(), shownRect->GetY(), duration, previous);
     background->SetTransparency(0);
     Ptr<Action> fade = new TransparencyAction(background, 0, 255, duration * FADE_SHARE);
     showAction = ParallelAction::Combine(move.Get(), fade.Get());

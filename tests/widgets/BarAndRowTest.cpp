@@ -64,7 +64,8 @@ TEST_F(BarAndRowTest, ALongTitleIsCentredInTheRoomBesideTheButtonInstead) {
     bar->SetOptimalSize(640);
     Kiv::MultiLabel* title = bar->GetTitleLabel();
     const double from = 150 + M / 2 + M / 2;
-    ASSERT_LT((640 - title->GetWidth()) / 2, left->GetRight() + M / 2) << "centred on the bar it would crowd the button";
+    ASSERT_LT((640 - title->GetWidth()) / 2, left->GetRight() + M / 2)
+        << "centred on the bar it would crowd the button";
     EXPECT_DOUBLE_EQ(title->GetLeft(), from + (640 - from - title->GetWidth()) / 2);
     EXPECT_GE(title->GetLeft(), left->GetRight() + M / 2);
 }
@@ -173,7 +174,8 @@ TEST_F(BarAndRowTest, ASelectionRowShowsItsSelectedBackgroundWhilePressedAndRepo
     Ptr<Solid> selected = MakeSolid();
     Ptr<Kiv::Label> arrow = new Kiv::Label(window);
     arrow->SetSize(20, 20);
-    Kiv::SelectionOption* row = Put(holder.Get(), new Kiv::SelectionOption(window, selected, arrow), 0, 0, 0, 0);
+    Kiv::SelectionOption* row =
+        Put(holder.Get(), new Kiv::SelectionOption(window, selected, arrow), 0, 0, 0, 0);
     row->SetTitle(S("About"));
     row->SetBounds(0, 200, 640, 60);
     row->SetChangeDelegator(recorder->Delegate("changed"));

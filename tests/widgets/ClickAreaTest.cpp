@@ -39,7 +39,8 @@ protected:
         }
         ClickArea* area = Put(parent, new ClickArea(window), 100, 100, 200, 100);
         area->SetTouchDelegator(recorder->Delegate("touch"));
-        area->SetPressDelegator(recorder->Delegate("press", [area] { return area->IsPressed() ? "on" : "off"; }));
+        area->SetPressDelegator(
+            recorder->Delegate("press", [area] { return area->IsPressed() ? "on" : "off"; }));
         area->SetClickDelegator(recorder->Delegate("click"));
         return area;
     }
@@ -47,11 +48,21 @@ protected:
     void Run(ClickArea* area, const std::vector<Step>& steps) {
         for (const Step& s : steps) {
             switch (s.op) {
-                case 'd': Down(s.a, s.b); break;
-                case 'm': MoveTo(s.a, s.b); break;
-                case 'u': Up(); break;
-                case 'w': Advance(s.a); break;
-                case 'x': area->CancelTouch(); break;
+                case 'd':
+                    Down(s.a, s.b);
+                    break;
+                case 'm':
+                    MoveTo(s.a, s.b);
+                    break;
+                case 'u':
+                    Up();
+                    break;
+                case 'w':
+                    Advance(s.a);
+                    break;
+                case 'x':
+                    area->CancelTouch();
+                    break;
             }
         }
     }
@@ -59,28 +70,36 @@ protected:
 
 TEST_F(ClickAreaTest, ScriptedTouches) {
     const std::vector<ScriptCase> cases = {
-        {"a press and release outside a scroller clicks at once", false,
+        {"a press and release outside a scroller clicks at once",
+         false,
          {{'d', 150, 150}, {'w', 0.05}, {'u'}},
          {"touch @0", "press on @0", "press off @0.05", "touch @0.05", "click @0.05"}},
-        {"sliding off and releasing: no click", false,
+        {"sliding off and releasing: no click",
+         false,
          {{'d', 150, 150}, {'m', 400, 150}, {'u'}},
          {"touch @0", "press on @0", "press off @0", "touch @0"}},
-        {"sliding off and back on before releasing clicks", false,
+        {"sliding off and back on before releasing clicks",
+         false,
          {{'d', 150, 150}, {'m', 400, 150}, {'m', 290, 190}, {'u'}},
          {"touch @0", "press on @0", "press off @0", "press on @0", "press off @0", "touch @0", "click @0"}},
-        {"a quick tap in a scroller is shown pressed 0.1 s after the press, then clicks", true,
+        {"a quick tap in a scroller is shown pressed 0.1 s after the press, then clicks",
+         true,
          {{'d', 150, 150}, {'w', 0.05}, {'u'}, {'w', 0.2}},
          {"touch @0.05", "press on @0.05", "press off @0.15", "touch @0.15", "click @0.15"}},
-        {"a press held past the delay in a scroller clicks on release", true,
+        {"a press held past the delay in a scroller clicks on release",
+         true,
          {{'d', 150, 150}, {'w', 0.5}, {'u'}},
          {"touch @0.4", "press on @0.4", "press off @0.5", "touch @0.5", "click @0.5"}},
-        {"a new touch anywhere completes the pending click at once and is consumed", true,
+        {"a new touch anywhere completes the pending click at once and is consumed",
+         true,
          {{'d', 150, 150}, {'u'}, {'w', 0.02}, {'d', 500, 800}, {'u'}, {'w', 0.5}},
          {"touch @0", "press on @0", "press off @0.02", "touch @0.02", "click @0.02"}},
-        {"CancelTouch during a pending click unpresses without clicking", true,
+        {"CancelTouch during a pending click unpresses without clicking",
+         true,
          {{'d', 150, 150}, {'u'}, {'w', 0.02}, {'x'}, {'w', 0.5}},
          {"touch @0", "press on @0", "press off @0.02", "touch @0.02"}},
-        {"CancelTouch while the finger is down ends the touch without a click", false,
+        {"CancelTouch while the finger is down ends the touch without a click",
+         false,
          {{'d', 150, 150}, {'x'}, {'u'}},
          {"touch @0", "press on @0", "press off @0", "touch @0"}},
     };

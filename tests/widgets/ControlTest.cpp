@@ -91,7 +91,8 @@ TEST_F(ControlTest, ButtonShowsItsPressedLookAndPlaysItsSoundWhenAFingerGoesDown
     button->SetBkPressScale(0.5);
     button->SetContentPressScale(0.9);
     button->SetClickDelegator(recorder->Delegate("click"));
-    button->SetPressDelegator(recorder->Delegate("press", [button] { return button->IsPressed() ? "on" : "off"; }));
+    button->SetPressDelegator(
+        recorder->Delegate("press", [button] { return button->IsPressed() ? "on" : "off"; }));
     Button::SetDefaultClickSound(S("button"));
     EXPECT_TRUE(normal->GetVisibleFlag());
     EXPECT_FALSE(pressed->GetVisibleFlag());
@@ -99,7 +100,8 @@ TEST_F(ControlTest, ButtonShowsItsPressedLookAndPlaysItsSoundWhenAFingerGoesDown
     Down(150, 150);
     EXPECT_FALSE(normal->GetVisibleFlag());
     EXPECT_TRUE(pressed->GetVisibleFlag());
-    EXPECT_EQ(pressed->GetBounds()->GetY(), 8 + 20) << "offset by 0.1 of the height, then halved about its centre";
+    EXPECT_EQ(pressed->GetBounds()->GetY(), 8 + 20)
+        << "offset by 0.1 of the height, then halved about its centre";
     EXPECT_EQ(pressed->GetWidth(), 100);
     EXPECT_DOUBLE_EQ(button->GetLabel()->GetFont()->GetSize(), fontSize * 0.9) << "the text 10 % smaller";
     EXPECT_DOUBLE_EQ(button->GetLabel()->GetCenterX(), 100) << "and still centred";
@@ -133,7 +135,8 @@ TEST_F(ControlTest, CheckBoxTogglesOnEachClickAndShowsTheMarkOfItsState) {
     box->SetCheckedLayer(mark, markPressed, 0.5);
     box->SetUncheckedLayer(empty, 0.25);
     box->SetCheckedAnchor(0.25, 0.75);
-    box->SetChangeDelegator(recorder->Delegate("change", [box] { return box->IsChecked() ? "checked" : "clear"; }));
+    box->SetChangeDelegator(
+        recorder->Delegate("change", [box] { return box->IsChecked() ? "checked" : "clear"; }));
     EXPECT_EQ(Num(mark->GetLeft()) + "," + Num(mark->GetTop()) + " " + Num(mark->GetWidth()), "0,40 40");
     EXPECT_EQ(Num(empty->GetLeft()) + " " + Num(empty->GetWidth()), "30 20");
     EXPECT_FALSE(mark->GetVisibleFlag());
@@ -163,7 +166,8 @@ protected:
         thumbPressed = MakeSolid();
         slider->SetThumbLayer(thumb, thumbPressed, 0.5);
         slider->SetBackground(Ptr<Solid>(MakeSolid()), 1.0 / 3);
-        slider->SetChangeDelegator(recorder->Delegate("change", [slider] { return Num(slider->GetPosition()); }));
+        slider->SetChangeDelegator(
+            recorder->Delegate("change", [slider] { return Num(slider->GetPosition()); }));
         return slider;
     }
     Ptr<Solid> thumb;
@@ -211,7 +215,8 @@ TEST_F(SliderTest, OnlyTheThumbWidenedToTheComfortSizeTakesATouch) {
         double x, y;
         bool taken;
     };
-    for (Probe p : {Probe{149, 120, true}, Probe{151, 120, false}, Probe{110, 99, false}, Probe{110, 139, true}}) {
+    for (Probe p :
+         {Probe{149, 120, true}, Probe{151, 120, false}, Probe{110, 99, false}, Probe{110, 139, true}}) {
         SCOPED_TRACE(Num(p.x) + "," + Num(p.y));
         Down(p.x, p.y);
         EXPECT_EQ(slider->IsDragging(), p.taken);
@@ -233,7 +238,8 @@ TEST_F(SliderTest, StepsAndPositionsOutsideTheirRangesAreProgrammingErrors) {
     Slider* slider = MakeSlider();
     EXPECT_DEATH(slider->SetRange(1), "Runtime error KIV_Slider.cpp");
     EXPECT_DEATH(slider->SetPosition(1.5), "Runtime error KIV_Slider.cpp");
-    EXPECT_DEATH(slider->GetIntegerPosition(), "Runtime error KIV_Slider.cpp") << "a continuous slider has no steps";
+    EXPECT_DEATH(slider->GetIntegerPosition(), "Runtime error KIV_Slider.cpp")
+        << "a continuous slider has no steps";
     slider->SetRange(3);
     EXPECT_DEATH(slider->SetIntegerPosition(3), "Runtime error KIV_Slider.cpp");
     slider->SetIntegerPosition(1);

@@ -94,7 +94,8 @@ TEST_F(PopupTest, TheDefaultMenuSlidesUpFromTheBottomOverTheWholeWidthWithASlowD
     EXPECT_EQ(panel->GetWidth(), 640);
     EXPECT_EQ(panel->GetTop(), 960) << "starts below the bottom edge";
     Advance(0.35);
-    EXPECT_LT(panel->GetTop(), 960 - 0.9 * panel->GetHeight()) << "more than nine tenths of the way at half time";
+    EXPECT_LT(panel->GetTop(), 960 - 0.9 * panel->GetHeight())
+        << "more than nine tenths of the way at half time";
     EXPECT_GT(panel->GetTop(), shownTop);
     Advance(0.36);
     EXPECT_EQ(panel->GetTop(), shownTop);

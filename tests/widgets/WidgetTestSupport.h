@@ -23,7 +23,8 @@ public:
     bool InvokeMethod(int methodId, Kiv::Array<Kiv::Object*>* params) override {
         std::string line = names.at(methodId);
         if (params && params->GetCount() > 0) {
-            if (auto* id = dynamic_cast<Kiv::Integer*>(params->GetAt(0))) line.append(" ").append(std::to_string(id->Get()));
+            if (auto* id = dynamic_cast<Kiv::Integer*>(params->GetAt(0)))
+                line.append(" ").append(std::to_string(id->Get()));
         }
         if (const auto it = states.find(methodId); it != states.end()) line.append(" ").append(it->second());
         line.append(" @").append(Num(*clock));
