@@ -161,8 +161,9 @@ void PDTextLayerImpl::Render() {
     }
     vorra::TextureRegion region = vorra::Engine::Get().Text().Render(text->GetString(), font->GetPath(), px);
     ++_renderCount;
-    shared = SharedTexture{text->GetString(), font->GetName()->GetString(), px, region.texture,
-                           region.x,          region.y,                    region.w, region.h};
+    shared = SharedTexture{
+        text->GetString(), font->GetName()->GetString(), px, region.texture, region.x, region.y, region.w,
+        region.h};
     sprite->SetTexture(region);
 }
 

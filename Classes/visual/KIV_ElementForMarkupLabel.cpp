@@ -17,7 +17,8 @@ ElementForMarkupLabel* ElementForMarkupLabel::CreateStyle(Str* name, Font* font,
     return element;
 }
 
-ElementForMarkupLabel* ElementForMarkupLabel::CreateImage(Str* name, Image* image, double width, double height) {
+ElementForMarkupLabel* ElementForMarkupLabel::CreateImage(Str* name, Image* image, double width,
+                                                          double height) {
     KIV_ASSERT(image != nullptr);
     auto* element = new ElementForMarkupLabel(KIND_IMAGE, name);
     element->image = image;
@@ -55,7 +56,8 @@ ElementForMarkupLabel* ElementForMarkupLabel::CreateSpace(Str* name, double widt
 
 ElementForMarkupLabel* ElementForMarkupLabel::CompletedFrom(ElementForMarkupLabel* current) {
     if (font && style) return this;
-    return CreateStyle(name, font ? font.Get() : current->font.Get(), style ? style.Get() : current->style.Get());
+    return CreateStyle(name, font ? font.Get() : current->font.Get(),
+                       style ? style.Get() : current->style.Get());
 }
 
 }  // namespace Kiv

@@ -30,8 +30,8 @@ Size* Font::_MeasureText(Str* text) {
     KIV_ASSERT(text != nullptr);
     Ptr<Str> measured = text;
     if (text->GetLength() == 1 && text->GetAt(0) == ' ') measured = Str::Create("-");
-    bool cached = _lastFont && _lastFont->name->Equals(name) && _lastFont->size == size &&
-                  _lastText->Equals(measured);
+    bool cached =
+        _lastFont && _lastFont->name->Equals(name) && _lastFont->size == size && _lastText->Equals(measured);
     if (!cached) {
         KIV_ASSERT(_measurer != nullptr);
         _lastSize = _measurer(measured, this);

@@ -25,6 +25,7 @@ public:
     int GetVerticalAlignment() const { return text->GetVerticalParentAlignment(); }
 
     // The box takes the text's size, width or height.
+    using Layer::SetOptimalSize;
     void SetOptimalSize() { SetSize(text->GetWidth(), text->GetHeight()); }
     void SetOptimalWidth() { SetWidth(text->GetWidth()); }
     void SetOptimalHeight() { SetHeight(text->GetHeight()); }

@@ -29,8 +29,9 @@ void MarkupLabel::SetText(Str* value) {
 void MarkupLabel::AddText(Str* value, Font* textFont, TextStyle* textStyle) {
     KIV_ASSERT(value != nullptr);
     Scan scan;
-    scan.stack->Add(Ptr<ElementForMarkupLabel>(ElementForMarkupLabel::CreateStyle(
-        Str::Empty, textFont != nullptr ? textFont : GetFont(), textStyle != nullptr ? textStyle : GetStyle())));
+    scan.stack->Add(Ptr<ElementForMarkupLabel>(
+        ElementForMarkupLabel::CreateStyle(Str::Empty, textFont != nullptr ? textFont : GetFont(),
+                                           textStyle != nullptr ? textStyle : GetStyle())));
     const std::string& s = value->GetString();
     const size_t n = s.size();
     size_t i = 0;
@@ -121,7 +122,8 @@ void MarkupLabel::AddElement(ElementForMarkupLabel* element) {
 }
 
 void MarkupLabel::AddStyleElement(Str* name, Font* elementFont, TextStyle* elementStyle) {
-    AddElement(Ptr<ElementForMarkupLabel>(ElementForMarkupLabel::CreateStyle(name, elementFont, elementStyle)));
+    AddElement(
+        Ptr<ElementForMarkupLabel>(ElementForMarkupLabel::CreateStyle(name, elementFont, elementStyle)));
 }
 
 void MarkupLabel::AddImageElement(Str* name, Image* image, double width, double height) {

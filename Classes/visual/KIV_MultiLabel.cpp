@@ -63,8 +63,8 @@ void MultiLabel::AddText(Str* value, Font* wordFont, TextStyle* wordStyle) {
     KIV_ASSERT(pageLayout->GetParagraphCount() > 0);
     added->Append(value);
     bool atStart = pageLayout->GetTokenCount(pageLayout->GetParagraphCount() - 1) == 0;
-    CutIntoWords(value, wordFont != nullptr ? wordFont : font.Get(), wordStyle != nullptr ? wordStyle : style.Get(),
-                 atStart, true);
+    CutIntoWords(value, wordFont != nullptr ? wordFont : font.Get(),
+                 wordStyle != nullptr ? wordStyle : style.Get(), atStart, true);
 }
 
 Str* MultiLabel::GetText() const {

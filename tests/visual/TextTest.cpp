@@ -75,15 +75,17 @@ struct StyleCase {
 TEST_F(TextTest, StyleFactoriesListTheirPlanesInDrawingOrder) {
     const StyleCase cases[] = {
         {"one colour", [] { return TextStyle::Create(Color::White); }, "w0,0", 0, 0},
-        {"two", [] { return TextStyle::CreateTwo(Color::White, 1, 1, Color::Black, 0, 0); }, "w1,1 b0,0", 1, 1},
-        {"bold 2 × 1", [] { return TextStyle::CreateBold(Color::Black, 2, 1); }, "b0,0 b1,0", 1, 0},
-        {"bold rows first", [] { return TextStyle::CreateBold(Color::Black, 2, 2); }, "b0,0 b1,0 b0,1 b1,1", 1,
+        {"two", [] { return TextStyle::CreateTwo(Color::White, 1, 1, Color::Black, 0, 0); }, "w1,1 b0,0", 1,
          1},
+        {"bold 2 × 1", [] { return TextStyle::CreateBold(Color::Black, 2, 1); }, "b0,0 b1,0", 1, 0},
+        {"bold rows first", [] { return TextStyle::CreateBold(Color::Black, 2, 2); }, "b0,0 b1,0 b0,1 b1,1",
+         1, 1},
         {"outline 1,1,1,1", [] { return TextStyle::CreateOutline(Color::Black, Color::White, 1, 1, 1, 1); },
          "w0,0 w1,0 w2,0 w0,1 w2,1 w0,2 w1,2 w2,2 b1,1", 2, 2},
         {"outline 2 × 1 block, 1 × 2 thick",
          [] { return TextStyle::CreateOutline(Color::Black, Color::White, 2, 1, 1, 2); },
-         "w0,0 w1,0 w2,0 w3,0 w0,1 w1,1 w2,1 w3,1 w0,2 w3,2 w0,3 w1,3 w2,3 w3,3 w0,4 w1,4 w2,4 w3,4 b1,2 b2,2",
+         "w0,0 w1,0 w2,0 w3,0 w0,1 w1,1 w2,1 w3,1 w0,2 w3,2 w0,3 w1,3 w2,3 w3,3 w0,4 w1,4 w2,4 w3,4 b1,2 "
+         "b2,2",
          3, 4},
         {"contrast", [] { return TextStyle::CreateContrast(Color::Black, Color::White); },
          "w0,0 w2,0 w0,2 w2,2 b1,1", 2, 2},
@@ -98,7 +100,8 @@ TEST_F(TextTest, StyleFactoriesListTheirPlanesInDrawingOrder) {
     EXPECT_EQ(Planes(TextStyle::CreateBlack()), "b0,0");
     EXPECT_EXIT(TextStyle::CreateBold(Color::Black, 0, 1), ::testing::ExitedWithCode(1), "Runtime error");
     EXPECT_EXIT(TextStylePlane(Color::Black, -1, 0), ::testing::ExitedWithCode(1), "Runtime error");
-    EXPECT_EXIT(TextStyle::CreateContrast(Color::Black, nullptr), ::testing::ExitedWithCode(1), "Runtime error");
+    EXPECT_EXIT(TextStyle::CreateContrast(Color::Black, nullptr), ::testing::ExitedWithCode(1),
+                "Runtime error");
 }
 
 TEST_F(TextTest, StyledTextPlacesOneBackendPerPlaneCentredByHalfTheLargestOffsets) {
@@ -110,7 +113,8 @@ TEST_F(TextTest, StyledTextPlacesOneBackendPerPlaneCentredByHalfTheLargestOffset
     std::vector<std::string> at;
     for (int i = 0; i < 9; ++i)
         at.push_back(At(text->GetPlaneLayer(i)));
-    EXPECT_EQ(at, (std::vector<std::string>{"-1,-1", "0,-1", "1,-1", "-1,0", "1,0", "-1,1", "0,1", "1,1", "0,0"}));
+    EXPECT_EQ(
+        at, (std::vector<std::string>{"-1,-1", "0,-1", "1,-1", "-1,0", "1,0", "-1,1", "0,1", "1,1", "0,0"}));
     EXPECT_EQ(text->GetWidth(), 50) << "the size of one text, without the offsets";
     EXPECT_EQ(text->GetHeight(), 20);
     auto* inner = dynamic_cast<FakePDTextLayer*>(text->GetPlaneLayer(8));
@@ -149,11 +153,11 @@ TEST_F(TextTest, EnsureFitScalesTheFontInOneProportionalStep) {
         double maxWidth, maxHeight;
         double scale;
     } cases[] = {
-        {"twentychar__________", 100, 0, 0.5},  // 200 wide
-        {"eightchr", 100, 0, 1.0},              // 80 wide: fits
-        {"eightchr", 0, 10, 0.5},               // 20 high
-        {"twentychar__________", 100, 5, 0.25}, // the smaller of the two scales
-        {"", 10, 10, 1.0},                      // no size: unchanged
+        {"twentychar__________", 100, 0, 0.5},   // 200 wide
+        {"eightchr", 100, 0, 1.0},               // 80 wide: fits
+        {"eightchr", 0, 10, 0.5},                // 20 high
+        {"twentychar__________", 100, 5, 0.25},  // the smaller of the two scales
+        {"", 10, 10, 1.0},                       // no size: unchanged
     };
     for (const Case& c : cases) {
         Ptr<StyledText> text = new StyledText(window);
@@ -297,7 +301,8 @@ TEST_F(TextTest, APlatformWithAStyledBackendDrawsEveryPlaneInIt) {
     EXPECT_EQ(styled->texts, 0) << "no per-plane backends";
 
     Ptr<StyledText> plain = new StyledText(window);
-    EXPECT_EQ(plain->GetPlaneLayerCount(), 1) << "a window backend without the factory keeps the per-plane mode";
+    EXPECT_EQ(plain->GetPlaneLayerCount(), 1)
+        << "a window backend without the factory keeps the per-plane mode";
     Device::_Prepare(device, controller);
 }
 
