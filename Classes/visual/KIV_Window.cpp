@@ -219,7 +219,6 @@ bool Window::HandleSingleTouchCancel() {
 
 bool Window::HandleWheel(double x, double y, double dx, double dy) {
     if (!active || !enabled || !IsInside(x, y)) return false;
-    Device::RedrawNeeded();
     Ptr<Layer> target;
     if (Ptr<Popup> current = popup) {
         target = current->HitTest(x - current->GetLeft(), y - current->GetTop());
