@@ -44,7 +44,7 @@ public:
     RichText() {
         data = fs::temp_directory_path() / ("kiv-bench-text-" + std::to_string(getpid()));
         fs::create_directories(data);
-        tintwell::HostOptions options;
+        Tintwell::HostOptions options;
         options.width = 640;
         options.height = 960;
         options.assetsDir = (fs::path(KIV_BINARY_DIR) / "assets").string();
@@ -72,7 +72,7 @@ public:
         fs::remove_all(data);
     }
 
-    tintwell::HeadlessHost host;
+    Tintwell::HeadlessHost host;
     fs::path data;
     bool ready = false;
     Window* window = nullptr;

@@ -66,8 +66,8 @@ protected:
 
     void LaunchAt(int width, int height) {
         window = nullptr;
-        host = std::make_unique<tintwell::HeadlessHost>();
-        tintwell::HostOptions options;
+        host = std::make_unique<Tintwell::HeadlessHost>();
+        Tintwell::HostOptions options;
         options.width = width;
         options.height = height;
         options.assetsDir = shipped.string();
