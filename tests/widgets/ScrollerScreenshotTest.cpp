@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BackendTestSupport.h"
+#include "KIV_DemoController.h"
 #include "KIV_Scroller.h"
 #include "KIV_Solid.h"
 #include "KIV_SplittedSprite.h"
@@ -68,7 +69,10 @@ protected:
         options.lang = "en";
         options.seed = 7;
         ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
-        window = new Window(Device::GetDefaultScreen());
+        // The screen has one window, the demo's: emptied for the test's own layers.
+        window = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
+        while (window->GetLayerCount() > 0)
+            window->RemoveLayer(window->GetLayerAt(0));
     }
     static Ptr<Str> S(const char* text) { return Str::Create(text); }
 
