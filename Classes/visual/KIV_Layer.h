@@ -43,6 +43,8 @@ public:
 
     // --- Overridable behaviour ---
     virtual bool IsLayoutManager() { return false; }
+    // Scrollers answer true: a clickable inside one delays its click so that a quick tap is seen pressed.
+    virtual bool IsScroller() { return false; }
     virtual double GetOptimalWidth(double) { return GetWidth(); }
     virtual double GetOptimalHeight(double) { return GetHeight(); }
     virtual Size* GetOptimalSize(double, double) { return new Size(GetWidth(), GetHeight()); }

@@ -18,7 +18,7 @@ void Button::_KivInitClass() {
 }
 
 Button::Button(Visual* owner) : Prerendered(owner) {
-    clickArea = new ClickArea(this);
+    clickArea = new Clickable(this);
     clickArea->SetOverrideScrolling(true);
     clickArea->SetTouchDelegator(CreateWeakDelegator(METHOD_TOUCHED_PROC));
     clickArea->SetPressDelegator(CreateWeakDelegator(METHOD_PRESSED_PROC));

@@ -4,7 +4,7 @@
 // sound plays when a finger goes down.
 #pragma once
 
-#include "KIV_ClickArea.h"
+#include "KIV_Clickable.h"
 #include "KIV_Font.h"
 #include "KIV_Image.h"
 #include "KIV_MultiLabel.h"
@@ -126,7 +126,7 @@ public:
     Delegator* GetPressDelegator() const { return pressDelegator; }
     bool IsPressed() const { return clickArea->IsPressed(); }
     void CancelTouch() { clickArea->CancelTouch(); }
-    ClickArea* GetClickArea() const { return clickArea; }
+    Clickable* GetClickable() const { return clickArea; }
     Sprite* GetImageSprite() const { return imageSprite; }
     Sprite* GetIconSprite() const { return iconSprite; }
     MultiLabel* GetLabel() const { return label; }
@@ -174,7 +174,7 @@ private:
     double ImageTextIndent() const { return imageTextIndent >= 0 ? imageTextIndent : baseHeight * 0.25; }
     double IconRightIndent() const { return iconRightIndent >= 0 ? iconRightIndent : baseHeight * 0.5; }
 
-    Ptr<ClickArea> clickArea;
+    Ptr<Clickable> clickArea;
     Ptr<Layer> normalBackground;
     Ptr<Layer> pressedBackground;
     Ptr<Sprite> imageSprite;

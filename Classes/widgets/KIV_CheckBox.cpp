@@ -14,7 +14,7 @@ void CheckBox::_KivInitClass() {
 }
 
 CheckBox::CheckBox(Visual* owner) : Layer(owner) {
-    clickArea = new ClickArea(this);
+    clickArea = new Clickable(this);
     clickArea->SetOverrideScrolling(true);
     clickArea->SetTouchDelegator(CreateWeakDelegator(METHOD_TOUCHED_PROC));
     clickArea->SetPressDelegator(CreateWeakDelegator(METHOD_PRESSED_PROC));

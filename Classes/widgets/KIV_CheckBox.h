@@ -3,7 +3,7 @@
 // toggles it and reports the change; the click sound plays when a finger goes down.
 #pragma once
 
-#include "KIV_ClickArea.h"
+#include "KIV_Clickable.h"
 #include "KIV_Layer.h"
 #include "KIV_Str.h"
 
@@ -48,7 +48,7 @@ public:
     Delegator* GetPressDelegator() const { return pressDelegator; }
     bool IsPressed() const { return clickArea->IsPressed(); }
     void CancelTouch() { clickArea->CancelTouch(); }
-    ClickArea* GetClickArea() const { return clickArea; }
+    Clickable* GetClickable() const { return clickArea; }
 
     void OnSize() override;
 
@@ -71,7 +71,7 @@ private:
     void PlaceMark(const Mark& mark);
     void Notify(Delegator* delegator);
 
-    Ptr<ClickArea> clickArea;
+    Ptr<Clickable> clickArea;
     Ptr<Layer> normalBackground;
     Ptr<Layer> pressedBackground;
     Mark checkedMark;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "KIV_ClickArea.h"
+#include "KIV_Clickable.h"
 
 namespace Kiv {
 
@@ -94,7 +94,7 @@ void OptionRow::SetBackground(Layer* layer) {
 }
 
 void OptionRow::CallChangedDelegator() {
-    ClickArea::Call(changeDelegator, id);
+    Clickable::Call(changeDelegator, id);
 }
 
 // --- Layout ---

@@ -38,6 +38,7 @@ public:
     static constexpr double WHEEL_STEP_INDENTS = 3;
 
     explicit Scroller(Visual* owner);
+    bool IsScroller() override { return true; }
 
     // --- Content ---
     // Stops any animation; the layer (null clears) becomes the content at z-order -1, and its current size

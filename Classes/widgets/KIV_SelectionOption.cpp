@@ -16,7 +16,7 @@ void SelectionOption::_KivInitClass() {
 SelectionOption::SelectionOption(Visual* owner, Layer* selected, Layer* control)
     : OptionRow(owner), selectedBackground(selected) {
     SetControlLayer(control);
-    clickArea = new ClickArea(this);
+    clickArea = new Clickable(this);
     clickArea->SetTouchDelegator(CreateWeakDelegator(METHOD_TOUCHED_PROC));
     clickArea->SetPressDelegator(CreateWeakDelegator(METHOD_PRESSED_PROC));
     clickArea->SetClickDelegator(CreateWeakDelegator(METHOD_CLICKED_PROC));

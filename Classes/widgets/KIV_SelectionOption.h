@@ -2,7 +2,7 @@
 // while pressed, plays the click sound when a finger goes down and reports a click as a change.
 #pragma once
 
-#include "KIV_ClickArea.h"
+#include "KIV_Clickable.h"
 #include "KIV_OptionRow.h"
 #include "KIV_Str.h"
 
@@ -21,14 +21,14 @@ public:
     static void SetDefaultClickSound(Str* name) { _defaultClickSound = name; }
     static Str* GetDefaultClickSound() { return _defaultClickSound; }
     Layer* GetSelectedBackground() const { return selectedBackground; }
-    ClickArea* GetClickArea() const { return clickArea; }
+    Clickable* GetClickable() const { return clickArea; }
 
     void OnSize() override;
 
     static void _KivInitClass();
 
 private:
-    Ptr<ClickArea> clickArea;
+    Ptr<Clickable> clickArea;
     Ptr<Layer> selectedBackground;
     Ptr<Str> clickSound;
 

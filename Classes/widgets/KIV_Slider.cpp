@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "KIV_Audio.h"
-#include "KIV_ClickArea.h"
+#include "KIV_Clickable.h"
 #include "KIV_Library.h"
 #include "KIV_Math.h"
 
@@ -196,7 +196,7 @@ void Slider::SetPressed(bool value) {
 }
 
 void Slider::Notify(Delegator* delegator) {
-    ClickArea::Call(delegator, id);
+    Clickable::Call(delegator, id);
 }
 
 }  // namespace Kiv

@@ -1,14 +1,14 @@
 // The click area as scripted touch sequences on the manual clock: press and release, sliding off and back,
 // the click delay inside a scroller, a new touch completing a pending click, CancelTouch, ignored clicks,
 // a hit rectangle from the rect delegator and a refused capture.
-#include "KIV_ClickArea.h"
+#include "KIV_Clickable.h"
 #include "KIV_Scroller.h"
 #include "WidgetTestSupport.h"
 
 namespace KivTest {
 namespace {
 
-using Kiv::ClickArea;
+using Kiv::Clickable;
 using Kiv::Ptr;
 using Lines = std::vector<std::string>;
 
@@ -26,9 +26,9 @@ struct ScriptCase {
 };
 
 // The area lies at (100, 100) 200 × 100 in window coordinates, in a long scroller's content or not.
-class ClickAreaTest : public WidgetTest {
+class ClickableTest : public WidgetTest {
 protected:
-    ClickArea* MakeArea(bool inScroller) {
+    Clickable* MakeArea(bool inScroller) {
         Kiv::Layer* parent = holder;
         if (inScroller) {
             Ptr<Kiv::Scroller> scroller = Put(holder.Get(), new Kiv::Scroller(window), 0, 0, 640, 960);
@@ -37,7 +37,7 @@ protected:
             scroller->SetContent(content);
             parent = content;
         }
-        ClickArea* area = Put(parent, new ClickArea(window), 100, 100, 200, 100);
+        Clickable* area = Put(parent, new Clickable(window), 100, 100, 200, 100);
         area->SetTouchDelegator(recorder->Delegate("touch"));
         area->SetPressDelegator(
             recorder->Delegate("press", [area] { return area->IsPressed() ? "on" : "off"; }));
@@ -45,7 +45,7 @@ protected:
         return area;
     }
 
-    void Run(ClickArea* area, const std::vector<Step>& steps) {
+    void Run(Clickable* area, const std::vector<Step>& steps) {
         for (const Step& s : steps) {
             switch (s.op) {
                 case 'd':
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(ClickAreaTest, ScriptedTouches) {
+TEST_F(ClickableTest, ScriptedTouches) {
     const std::vector<ScriptCase> cases = {
         {"a press and release outside a scroller clicks at once",
          false,
@@ -107,7 +107,7 @@ TEST_F(ClickAreaTest, ScriptedTouches) {
         SCOPED_TRACE(c.why);
         TearDown();
         SetUp();
-        ClickArea* area = MakeArea(c.inScroller);
+        Clickable* area = MakeArea(c.inScroller);
         Run(area, c.steps);
         EXPECT_EQ(TakeLog(), c.expect);
         EXPECT_FALSE(area->IsTouching());
@@ -115,8 +115,8 @@ TEST_F(ClickAreaTest, ScriptedTouches) {
     }
 }
 
-TEST_F(ClickAreaTest, IgnoredClicksAndRefusedRectanglesTakeNoTouch) {
-    ClickArea* area = MakeArea(false);
+TEST_F(ClickableTest, IgnoredClicksAndRefusedRectanglesTakeNoTouch) {
+    Clickable* area = MakeArea(false);
     area->SetIgnoreClicks(true);
     Tap(150, 150);
     area->SetIgnoreClicks(false);
@@ -141,8 +141,8 @@ TEST_F(ClickAreaTest, IgnoredClicksAndRefusedRectanglesTakeNoTouch) {
         << "the rectangle given at the touch's start decides the pressed state";
 }
 
-TEST_F(ClickAreaTest, ARefusedCaptureTakesTheTouchWithoutPressing) {
-    ClickArea* area = MakeArea(false);
+TEST_F(ClickableTest, ARefusedCaptureTakesTheTouchWithoutPressing) {
+    Clickable* area = MakeArea(false);
     area->SetId(7);
     backend->allowCapture = false;
     Tap(150, 150);
@@ -153,15 +153,15 @@ TEST_F(ClickAreaTest, ARefusedCaptureTakesTheTouchWithoutPressing) {
         << "every notification carries the id";
 }
 
-TEST_F(ClickAreaTest, ClickDelayIsAutomaticOrAtLeastZero) {
-    ClickArea* area = MakeArea(false);
+TEST_F(ClickableTest, ClickDelayIsAutomaticOrAtLeastZero) {
+    Clickable* area = MakeArea(false);
     area->SetClickDelay(0.3);
     Tap(150, 150);
     Advance(0.29);
     EXPECT_EQ(TakeLog().size(), 2u) << "still pressed";
     Advance(0.01);
     EXPECT_EQ(TakeLog(), (Lines{"press off @0.3", "touch @0.3", "click @0.3"}));
-    EXPECT_DEATH(area->SetClickDelay(-0.5), "Runtime error KIV_ClickArea.cpp");
+    EXPECT_DEATH(area->SetClickDelay(-0.5), "Runtime error KIV_Clickable.cpp");
 }
 
 }  // namespace

@@ -1,46 +1,45 @@
-#include "KIV_ClickArea.h"
+#include "KIV_Clickable.h"
 
 #include "KIV_ActivityManager.h"
 #include "KIV_Double.h"
-#include "KIV_Scroller.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
 
-ClickArea::ClickArea(Visual* owner) : Clickable(owner) {}
+Clickable::Clickable(Visual* owner) : Layer(owner) {}
 
-bool ClickArea::InvokeMethod(int methodId, Array<Object*>* params) {
-    if (methodId != METHOD_UNPRESS_PROC) return Clickable::InvokeMethod(methodId, params);
+bool Clickable::InvokeMethod(int methodId, Array<Object*>* params) {
+    if (methodId != METHOD_UNPRESS_PROC) return Layer::InvokeMethod(methodId, params);
     Unpress();
     return true;
 }
 
-void ClickArea::SetClickDelay(double seconds) {
+void Clickable::SetClickDelay(double seconds) {
     KIV_ASSERT(seconds == AUTOMATIC_CLICK_DELAY || seconds >= 0);
     clickDelay = seconds;
 }
 
-Array<Object*>* ClickArea::IdParameters(Integer* id) {
+Array<Object*>* Clickable::IdParameters(Integer* id) {
     auto* params = new Array<Object*>();
     if (id) params->Add(id);
     return params;
 }
 
-void ClickArea::Call(Delegator* delegator, Integer* id) {
+void Clickable::Call(Delegator* delegator, Integer* id) {
     if (!delegator) return;
     Ptr<Delegator> keep = delegator;
     keep->Invoke(Ptr<Array<Object*>>(IdParameters(id)));
 }
 
-void ClickArea::CallClickDelegator() {
+void Clickable::CallClickDelegator() {
     Call(clickDelegator, id);
 }
 
-void ClickArea::CallTouchDelegator() {
+void Clickable::CallTouchDelegator() {
     Call(touchDelegator, id);
 }
 
-Rect* ClickArea::CallRectDelegator(double x, double y) {
+Rect* Clickable::CallRectDelegator(double x, double y) {
     if (!rectDelegator) return nullptr;
     Ptr<Array<Object*>> params = IdParameters(id);
     params->Add(Ptr<Double>(new Double(x)));
@@ -53,24 +52,24 @@ Rect* ClickArea::CallRectDelegator(double x, double y) {
 
 // --- Touches ---
 
-bool ClickArea::OnPreviewSingleTouchBegin(SingleTouchEvent* event) {
+bool Clickable::OnPreviewSingleTouchBegin(SingleTouchEvent* event) {
     if (CompletePendingClick()) return true;
     return overrideScrolling && BeginTouch(event);
 }
 
-bool ClickArea::OnSingleTouchBegin(SingleTouchEvent* event) {
+bool Clickable::OnSingleTouchBegin(SingleTouchEvent* event) {
     if (CompletePendingClick()) return true;
     return BeginTouch(event);
 }
 
-bool ClickArea::CompletePendingClick() {
+bool Clickable::CompletePendingClick() {
     if (!pendingClick) return false;
     Ptr<DelayCall> call = pendingClick;
     call->Finish();
     return true;
 }
 
-bool ClickArea::BeginTouch(SingleTouchEvent* event) {
+bool Clickable::BeginTouch(SingleTouchEvent* event) {
     if (ignoreClicks || touching) return false;
     if (rectDelegator) {
         hitRect = CallRectDelegator(event->GetX(), event->GetY());
@@ -85,15 +84,15 @@ bool ClickArea::BeginTouch(SingleTouchEvent* event) {
     return true;
 }
 
-bool ClickArea::OnSingleTouchMove(SingleTouchEvent* event) {
+bool Clickable::OnSingleTouchMove(SingleTouchEvent* event) {
     if (!touching) return false;
     SetPressed(hitRect->IsPointInside(event->GetX(), event->GetY()));
     return true;
 }
 
-bool ClickArea::OnSingleTouchEnd(SingleTouchEvent*) {
+bool Clickable::OnSingleTouchEnd(SingleTouchEvent*) {
     if (!touching) return false;
-    Ptr<ClickArea> keep = this;
+    Ptr<Clickable> keep = this;
     touching = false;
     ReleaseThisCapture();
     if (!pressed) {
@@ -114,26 +113,26 @@ bool ClickArea::OnSingleTouchEnd(SingleTouchEvent*) {
     return true;
 }
 
-bool ClickArea::OnSingleTouchCancel(SingleTouchEvent*) {
+bool Clickable::OnSingleTouchCancel(SingleTouchEvent*) {
     if (!touching) return false;
-    Ptr<ClickArea> keep = this;
+    Ptr<Clickable> keep = this;
     EndTouchWithoutClick();
     ReleaseThisCapture();
     return true;
 }
 
-void ClickArea::OnCaptureCanceled() {
+void Clickable::OnCaptureCanceled() {
     if (touching) EndTouchWithoutClick();
 }
 
-void ClickArea::EndTouchWithoutClick() {
+void Clickable::EndTouchWithoutClick() {
     touching = false;
     SetPressed(false);
     CallTouchDelegator();
 }
 
-void ClickArea::Unpress() {
-    Ptr<ClickArea> keep = this;
+void Clickable::Unpress() {
+    Ptr<Clickable> keep = this;
     pendingClick = nullptr;
     SetPressed(false);
     CallTouchDelegator();
@@ -141,8 +140,8 @@ void ClickArea::Unpress() {
     if (IsActive() && IsEnabled() && IsVisible()) CallClickDelegator();
 }
 
-void ClickArea::CancelTouch() {
-    Ptr<ClickArea> keep = this;
+void Clickable::CancelTouch() {
+    Ptr<Clickable> keep = this;
     if (pendingClick) {
         Ptr<Delegator> click = clickDelegator;
         clickDelegator = nullptr;
@@ -152,7 +151,7 @@ void ClickArea::CancelTouch() {
     ReleaseThisCapture();
 }
 
-void ClickArea::SetPressed(bool value) {
+void Clickable::SetPressed(bool value) {
     if (value == pressed) return;
     pressed = value;
     if (pressed) {
@@ -162,14 +161,14 @@ void ClickArea::SetPressed(bool value) {
     Call(pressDelegator, id);
 }
 
-double ClickArea::EffectiveClickDelay() {
+double Clickable::EffectiveClickDelay() {
     if (clickDelay != AUTOMATIC_CLICK_DELAY) return clickDelay;
     return IsInsideScroller() ? SCROLLER_CLICK_DELAY : 0;
 }
 
-bool ClickArea::IsInsideScroller() {
+bool Clickable::IsInsideScroller() {
     for (Layer* layer = GetParent(); layer; layer = layer->GetParent()) {
-        if (dynamic_cast<Scroller*>(layer)) return true;
+        if (layer->IsScroller()) return true;
     }
     return false;
 }
