@@ -139,6 +139,11 @@ TEST_F(RichTextTest, StreamlinedLayerFlowsBesideItsParagraphAndIsPlacedOnce) {
     EXPECT_EQ(label->GetPageLayout()->GetStreamlinedLayer(1), nullptr);
     EXPECT_EQ(picture->GetParent(), label->GetPageLayout());
 
+    label->SetText(S("<img/>"));
+    label->SetOptimalSize(100, true);
+    EXPECT_EQ(label->GetWidth(), 30) << "a paragraph of only a streamlined layer is as wide as the layer";
+    EXPECT_EQ(label->GetHeight(), 30);
+
     Ptr<Layer> star = new Layer(window);
     star->SetSize(16, 16);
     label->AddLayerElement(S("star"), star);
@@ -175,6 +180,24 @@ TEST_F(RichTextTest, OptimalSizesAndEnsureFit) {
     label->EnsureFit(200, 0);
     EXPECT_DOUBLE_EQ(label->GetFont()->GetSize(), size / 2) << "400 needed, 200 offered";
     EXPECT_DOUBLE_EQ(label->GetWord(0)->GetFont()->GetSize(), size / 2);
+}
+
+TEST_F(RichTextTest, ProgrammingErrorsAssert) {
+    Ptr<PageLayout> page = new PageLayout(window);
+    EXPECT_EXIT(page->AddToken(Ptr<Layer>(new Layer(window))), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_PageLayout.cpp");
+    EXPECT_EXIT(label->AddStyleElement(S("plain"), nullptr, nullptr), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_ElementForMarkupLabel.cpp");
+    label->AddLinkElement(S("a"), S("more"));
+    EXPECT_EXIT(label->SetText(S("see <a>more</a>")), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_MarkupLabel.cpp");
+    label->SetText(S("aa bb"));
+    EXPECT_EXIT(label->GetTokens(1, 3), ::testing::ExitedWithCode(1), "Runtime error KIV_PageLayout.cpp");
+    EXPECT_EXIT(label->SetVerticalAlignment(3), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_PageLayout.cpp");
+    label->SetBounds(0, 0, 100, 100);
+    EXPECT_EXIT(label->SetHorizontalAlignment(4), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_PageLayout.cpp");
 }
 
 TEST_F(RichTextTest, LockedLayoutRunsOncePendingPassesWhenUnlocked) {
