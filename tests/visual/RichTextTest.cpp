@@ -113,6 +113,16 @@ TEST_F(RichTextTest, LineFeedsMakeParagraphsButALeadingOneNoEmptyFirstParagraph)
     EXPECT_EQ(Layout(multi), "ab@0,0");
 }
 
+TEST_F(RichTextTest, AMarkedUpTextOfOnlyTagsSetAgainReplacesItself) {
+    for (int i = 0; i < 2; ++i)
+        label->SetText(S("<space/><p>"));
+    EXPECT_EQ(label->GetTokenPos(), 1);
+    EXPECT_EQ(label->GetPageLayout()->GetParagraphCount(), 2);
+    label->SetText(S(""));
+    EXPECT_EQ(label->GetTokenPos(), 0);
+    EXPECT_EQ(label->GetPageLayout()->GetParagraphCount(), 1);
+}
+
 TEST_F(RichTextTest, AStyleElementSwitchesTheFontUntilItsClosingTag) {
     label->SetText(S("aa <b>bb <b>cc</b> dd</b> ee"));
     ASSERT_EQ(label->GetWordCount(), 5);
