@@ -217,8 +217,8 @@ void PageLayout::AlignLine(AlignContextForPageLayoutLayer* c, int alignment, int
         x0 = p->firstLineIndent;
     }
     const double natural = tokensWidth + (n - 1) * spaceSize;
-    // An empty line has no width of its own.
-    if (n > 0) c->maxExtent = std::max(c->maxExtent, x0 + natural);
+    // An empty line beside a streamlined layer still reaches past the layer.
+    c->maxExtent = std::max(c->maxExtent, x0 + natural);
     if (!c->measureOnly) {
         double x = x0;
         double gap = spaceSize;

@@ -194,6 +194,21 @@ TEST_F(TextScreenshotTest, InvalidUtf8MeasuresNothingAndTheLoneSpaceHasAWidth) {
     EXPECT_GT(wide->GetHeight(), 20);
 }
 
+TEST_F(TextScreenshotTest, TheNodeIsTintedWithTheColourAndFadedByItsAlphaTimesTheTransparency) {
+    LaunchAt(320, 480);
+    Ptr<PDTextLayerImpl> text = new PDTextLayerImpl();
+    text->SetColor(Ptr<Color>(new Color(200, 100, 50, 128)));
+    const vorra::Node* node = text->GetNode();
+    EXPECT_EQ(node->Tint().r, 200);
+    EXPECT_EQ(node->Tint().g, 100);
+    EXPECT_EQ(node->Tint().b, 50);
+    EXPECT_EQ(node->Opacity(), 128);
+    text->SetTransparency(128);
+    EXPECT_EQ(node->Opacity(), 64) << "128 × 128 / 255 of opaque";
+    text->UpdateTransparency(51);
+    EXPECT_EQ(node->Opacity(), 12) << "own × inherited / 255 × alpha / 255";
+}
+
 TEST_F(TextScreenshotTest, ThePlanesOfAStyledTextRenderTheirTextOnce) {
     LaunchAt(640, 960);
     Ptr<StyledText> text = new StyledText(window);

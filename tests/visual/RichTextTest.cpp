@@ -113,6 +113,16 @@ TEST_F(RichTextTest, LineFeedsMakeParagraphsButALeadingOneNoEmptyFirstParagraph)
     EXPECT_EQ(Layout(multi), "ab@0,0");
 }
 
+TEST_F(RichTextTest, AMarkedUpTextOfOnlyTagsSetAgainReplacesItself) {
+    for (int i = 0; i < 2; ++i)
+        label->SetText(S("<space/><p>"));
+    EXPECT_EQ(label->GetTokenPos(), 1);
+    EXPECT_EQ(label->GetPageLayout()->GetParagraphCount(), 2);
+    label->SetText(S(""));
+    EXPECT_EQ(label->GetTokenPos(), 0);
+    EXPECT_EQ(label->GetPageLayout()->GetParagraphCount(), 1);
+}
+
 TEST_F(RichTextTest, AStyleElementSwitchesTheFontUntilItsClosingTag) {
     label->SetText(S("aa <b>bb <b>cc</b> dd</b> ee"));
     ASSERT_EQ(label->GetWordCount(), 5);
@@ -138,6 +148,11 @@ TEST_F(RichTextTest, StreamlinedLayerFlowsBesideItsParagraphAndIsPlacedOnce) {
     EXPECT_EQ(Show("<img/>aa<p><img/>bb", 100), "aa@42,0 | bb@0,30");
     EXPECT_EQ(label->GetPageLayout()->GetStreamlinedLayer(1), nullptr);
     EXPECT_EQ(picture->GetParent(), label->GetPageLayout());
+
+    label->SetText(S("<img/>"));
+    label->SetOptimalSize(100, true);
+    EXPECT_EQ(label->GetWidth(), 30) << "a paragraph of only a streamlined layer is as wide as the layer";
+    EXPECT_EQ(label->GetHeight(), 30);
 
     Ptr<Layer> star = new Layer(window);
     star->SetSize(16, 16);
@@ -175,6 +190,24 @@ TEST_F(RichTextTest, OptimalSizesAndEnsureFit) {
     label->EnsureFit(200, 0);
     EXPECT_DOUBLE_EQ(label->GetFont()->GetSize(), size / 2) << "400 needed, 200 offered";
     EXPECT_DOUBLE_EQ(label->GetWord(0)->GetFont()->GetSize(), size / 2);
+}
+
+TEST_F(RichTextTest, ProgrammingErrorsAssert) {
+    Ptr<PageLayout> page = new PageLayout(window);
+    EXPECT_EXIT(page->AddToken(Ptr<Layer>(new Layer(window))), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_PageLayout.cpp");
+    EXPECT_EXIT(label->AddStyleElement(S("plain"), nullptr, nullptr), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_ElementForMarkupLabel.cpp");
+    label->AddLinkElement(S("a"), S("more"));
+    EXPECT_EXIT(label->SetText(S("see <a>more</a>")), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_MarkupLabel.cpp");
+    label->SetText(S("aa bb"));
+    EXPECT_EXIT(label->GetTokens(1, 3), ::testing::ExitedWithCode(1), "Runtime error KIV_PageLayout.cpp");
+    EXPECT_EXIT(label->SetVerticalAlignment(3), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_PageLayout.cpp");
+    label->SetBounds(0, 0, 100, 100);
+    EXPECT_EXIT(label->SetHorizontalAlignment(4), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_PageLayout.cpp");
 }
 
 TEST_F(RichTextTest, LockedLayoutRunsOncePendingPassesWhenUnlocked) {
