@@ -224,6 +224,24 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{0.5, 200, 15, {}, {}}, PanelCase{200, 0.99, 15, {}, {}}, PanelCase{-40, 50, 15, {}, {}},
         PanelCase{30, -1, 15, {}, {}}));
 
+// A split of no pixels leaves its parts empty; the others are still cut only once per image.
+TEST_F(ImageLayerTest, PanelWithAnEmptySideCutsItsPartsOncePerImage) {
+    Register("msgbox", {{90, 90}});
+    Ptr<SplittedSprite> panel = SplittedSprite::Create(window, S("msgbox"), 0, 0.33, 0.33, 0.33);
+    holder->AddLayer(panel, 0);
+    panel->SetSize(200, 100);
+    auto shown = [&](int column, int row) {
+        return dynamic_cast<FakePDImageLayer*>(panel->GetPartLayer(column, row))->image.Get();
+    };
+    Image* centre = shown(1, 1);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(RectOf(centre), "0,29 61x32");
+    EXPECT_EQ(shown(0, 1), nullptr) << "the left column has no pixels";
+    panel->SetSize(300, 120);
+    EXPECT_EQ(shown(1, 1), centre);
+    EXPECT_EQ(BoundsOf(panel->GetPartLayer(1, 1)), "0,29 271x62");
+}
+
 struct BarCase {
     double width;
     double height;
