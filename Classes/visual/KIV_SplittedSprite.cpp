@@ -71,6 +71,7 @@ void SplittedSprite::SetImage(Image* newImage, double left, double top, double r
         return;
     image = newImage;
     parts->Fill(nullptr);
+    partsCut = false;
     leftSplit = left;
     topSplit = top;
     rightSplit = right;
@@ -96,6 +97,7 @@ void SplittedSprite::CutParts(int leftPixels, int topPixels, int rightPixels, in
             partLayers->GetAt(column, row)->SetImage(part);
         }
     }
+    partsCut = true;
 }
 
 // Below one pixel (a desktop window of unusual shape gives such sizes, negative ones too) there is nothing
@@ -113,7 +115,7 @@ void SplittedSprite::OnSize() {
     const int topPixels = static_cast<int>(ih * topSplit);
     const int rightPixels = static_cast<int>(iw * rightSplit);
     const int bottomPixels = static_cast<int>(ih * bottomSplit);
-    if (changed || !parts->GetAt(0, 0)) CutParts(leftPixels, topPixels, rightPixels, bottomPixels);
+    if (changed || !partsCut) CutParts(leftPixels, topPixels, rightPixels, bottomPixels);
 
     double left = visibleSides & SIDE_LEFT ? leftPixels : 0;
     double right = visibleSides & SIDE_RIGHT ? rightPixels : 0;

@@ -56,6 +56,8 @@ private:
     double rightSplit = 0;
     double bottomSplit = 0;
     Ptr<FixedArray2<Image*>> parts;
+    // Whether parts hold the cut of image; a part a split leaves without pixels stays null.
+    bool partsCut = false;
     Ptr<FixedArray2<PDImageLayer*>> partLayers;
     int visibleSides = SIDES_ALL;
 };

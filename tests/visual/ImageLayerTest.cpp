@@ -36,6 +36,35 @@ TEST_F(ImageLayerTest, TilesLieBetweenGapsAndTooSmallOnesAreNone) {
     EXPECT_EQ(ImageLoaderBase::CutTile(strip, 40, 1, 4, 0, 0), nullptr);
 }
 
+// An image answers its rectangle's size, its whole texture's while the rectangle is empty, and its resource's
+// while unloaded; sub-images are cut inside it from the same texture.
+TEST_F(ImageLayerTest, ImagesAnswerTheirSizeAndCutSubImagesInsideThemselves) {
+    Ptr<Image> strip = Loaded(100, 30);
+    EXPECT_EQ(strip->GetWidth(), 100);
+    EXPECT_EQ(strip->GetHeight(), 30);
+    Ptr<Image> part = strip->CreateSubImage(10, 5, 20, 10);
+    EXPECT_EQ(RectOf(part), "10,5 20x10");
+    EXPECT_EQ(part->GetTexture(), strip->GetTexture());
+    EXPECT_EQ(part->GetResource(), nullptr);
+    EXPECT_EQ(RectOf(Ptr<Image>(part->CreateSubImage(2, 3, 18, 7))), "12,8 18x7");
+    EXPECT_EQ(RectOf(Ptr<Image>(strip->CreateSubImageToFit(1, 1, 2, 2))), "35,0 30x30");
+    EXPECT_EQ(RectOf(Ptr<Image>(strip->CreateSubImageToFit(4, 1, 0, 1))), "0,5 100x25");
+
+    Register("bk", {{240, 360}});
+    Ptr<Image> unloaded = ImageBase::DelayLoad(S("bk"));
+    EXPECT_FALSE(unloaded->IsLoaded());
+    EXPECT_EQ(unloaded->GetWidth(), 240);
+    EXPECT_EQ(unloaded->GetHeight(), 360);
+
+    EXPECT_DEATH(part->CreateSubImage(-1, 0, 5, 5), "Runtime error");
+    EXPECT_DEATH(part->CreateSubImage(16, 0, 5, 5), "Runtime error") << "beyond the right edge";
+    EXPECT_DEATH(part->CreateSubImage(0, 0, 0, 5), "Runtime error");
+    EXPECT_DEATH(part->CreateSubImage(0, 6, 5, 5), "Runtime error") << "beyond the bottom edge";
+    EXPECT_DEATH(unloaded->CreateSubImage(0, 0, 5, 5), "Runtime error");
+    EXPECT_DEATH(strip->CreateSubImageToFit(0, 1, 2, 2), "Runtime error");
+    EXPECT_DEATH(unloaded->CreateSubImageToFit(1, 1, 2, 2), "Runtime error");
+}
+
 struct FitCase {
     double width;
     double height;
@@ -270,6 +299,24 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{1, 1, 15, {"0,0 0x0", "0,0 0x0", "0,0 1x0"}, {"0,0 0x0", "0,0 0x0", "0,0 0x1"}},
         PanelCase{0.5, 200, 15, {}, {}}, PanelCase{200, 0.99, 15, {}, {}}, PanelCase{-40, 50, 15, {}, {}},
         PanelCase{30, -1, 15, {}, {}}));
+
+// A split of no pixels leaves its parts empty; the others are still cut only once per image.
+TEST_F(ImageLayerTest, PanelWithAnEmptySideCutsItsPartsOncePerImage) {
+    Register("msgbox", {{90, 90}});
+    Ptr<SplittedSprite> panel = SplittedSprite::Create(window, S("msgbox"), 0, 0.33, 0.33, 0.33);
+    holder->AddLayer(panel, 0);
+    panel->SetSize(200, 100);
+    auto shown = [&](int column, int row) {
+        return dynamic_cast<FakePDImageLayer*>(panel->GetPartLayer(column, row))->image.Get();
+    };
+    Image* centre = shown(1, 1);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(RectOf(centre), "0,29 61x32");
+    EXPECT_EQ(shown(0, 1), nullptr) << "the left column has no pixels";
+    panel->SetSize(300, 120);
+    EXPECT_EQ(shown(1, 1), centre);
+    EXPECT_EQ(BoundsOf(panel->GetPartLayer(1, 1)), "0,29 271x62");
+}
 
 struct BarCase {
     double width;
