@@ -155,6 +155,27 @@ TEST_F(ProgramTest, ASecondInstanceOnTheSameDataFolderEndsWithoutTouchingIt) {
     EXPECT_FALSE(fs::exists(data / "settings2.dat.tmp-Ab3xYz"));
 }
 
+// Windowed, the second instance also shows a box that waits for a click; SIGTERM still ends it at once
+// (it has nothing to save) instead of leaving it waiting behind the box.
+TEST_F(ProgramTest, ASecondWindowedInstanceEndsOnSigtermWhileItsBoxIsShown) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    Tintwell::DataFolderLock first;
+    std::string why;
+    ASSERT_EQ(first.Acquire(data.string(), &why), Tintwell::DataFolderLock::Result::Acquired) << why;
+    const std::string second = Program() + " --no-audio" + Data() +
+                               " & pid=$!; sleep 1; kill -TERM $pid; i=0; while kill -0 $pid 2>/dev/null; "
+                               "do i=$((i+1)); [ $i -gt 50 ] && { kill -KILL $pid; exit 12; }; sleep 0.1; "
+                               "done; wait $pid; echo status $?";
+    const Result r = RunCommand(
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 "
+        "1280x1024x24' sh -c '" +
+        second + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Tintwell is already running"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("status 143"), std::string::npos) << r.output;
+}
+
 TEST_F(ProgramTest, HelpAndVersion) {
     const Result help = RunCommand(Program() + " --help");
     EXPECT_EQ(help.status, 0);
