@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -44,7 +45,10 @@ void TellAlreadyRunning(const std::string& dir, bool headless) {
     const std::string once = "Only one game at a time can use it.";
     std::fprintf(stderr, "tintwell: %s %s\n", running.c_str(), once.c_str());
     if (headless) return;
-    // The box does not wrap its text: one sentence a line.
+    // This instance has nothing to save, so Ctrl+C and SIGTERM end it at once rather than waiting behind
+    // the box for a click. The box does not wrap its text: one sentence a line.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     const std::string box = "Tintwell is already running\nwith the data folder " + dir + ".\n" + once;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Tintwell", box.c_str(), nullptr);
 }

@@ -164,17 +164,28 @@ TEST_F(ProgramTest, HelpAndVersion) {
     EXPECT_EQ(version.output.rfind("tintwell ", 0), 0u);
 }
 
-// One X server for both windowed runs (parallel xvfb-run -a calls can race for a display number): a run of
-// 20 frames in the default window, then a run that SIGTERM ends through the terminate path. SDL's X11
-// start-up leaks a little inside libdbus, so the windowed program runs without leak detection.
+// One X server for every windowed run (parallel xvfb-run -a calls can race for a display number): a run of
+// 20 frames in the default window, then a run that SIGTERM ends through the terminate path, then a second
+// instance on a folder the test holds, which shows its already-running box and, having nothing to save,
+// still ends at once on SIGTERM instead of waiting behind the box for a click. SDL's X11 start-up leaks a
+// little inside libdbus, so the windowed program runs without leak detection.
 TEST_F(ProgramTest, WindowedUnderXvfbRunsFramesAndEndsThroughTerminate) {
+    const fs::path held = dir / "held";
+    fs::create_directories(held);
+    Tintwell::DataFolderLock first;
+    std::string why;
+    ASSERT_EQ(first.Acquire(held.string(), &why), Tintwell::DataFolderLock::Result::Acquired) << why;
     const std::string counted = Program() + " --frames 20 --no-audio" + Data() + " || exit 10; ";
-    const std::string signalled =
-        Program() + " --size 320x480" + Data() + " & pid=$!; sleep 1; kill -TERM $pid; wait $pid || exit 11";
+    const std::string signalled = Program() + " --size 320x480" + Data() +
+                                  " & pid=$!; sleep 1; kill -TERM $pid; wait $pid || exit 11; ";
+    const std::string refused = Program() + " --no-audio --data " + held.string() +
+                                " & pid=$!; sleep 1; kill -TERM $pid; i=0; while kill -0 $pid 2>/dev/null; "
+                                "do i=$((i+1)); [ $i -gt 50 ] && { kill -KILL $pid; exit 12; }; sleep 0.1; "
+                                "done; wait $pid; echo second instance status $?";
     const Result r = RunCommand(
         "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 "
         "1280x1024x24' sh -c '" +
-        counted + signalled + "'");
+        counted + signalled + refused + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("ended after 20 frames"), std::string::npos) << r.output;
     std::size_t ends = 0;
@@ -183,6 +194,10 @@ TEST_F(ProgramTest, WindowedUnderXvfbRunsFramesAndEndsThroughTerminate) {
         ++ends;
     }
     EXPECT_EQ(ends, 2u) << r.output;
+    EXPECT_NE(r.output.find("Tintwell is already running with the data folder " + held.string()),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("second instance status 143"), std::string::npos) << r.output;
 }
 
 }  // namespace
