@@ -1,5 +1,7 @@
 // The committed level packs: they pass the checker (load, replay on GameLayer, optimal, sound, graded) and
 // the generator writes them again byte for byte.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,7 +57,7 @@ TEST_P(CommittedPack, IsWhatTheGeneratorWrites) {
     std::vector<PackLevel> levels;
     for (const GeneratedLevel& level : *made)
         levels.push_back({level.board, level.solution, level.difficulty.Grade()});
-    const std::string path = testing::TempDir() + "/" + plan.fileName;
+    const std::string path = testing::TempDir() + "/" + std::to_string(getpid()) + "_" + plan.fileName;
     std::string error;
     ASSERT_TRUE(PackIO::Write(path, levels, &error)) << error;
     EXPECT_EQ(Bytes(path), Bytes(AssetPath(plan)));
@@ -111,7 +113,8 @@ TEST(PackChecker, NamesEveryKindOfFault) {
     for (const auto& c : cases) {
         std::vector<PackLevel> levels = *sound;
         c.spoil(levels);
-        const std::string path = testing::TempDir() + "/spoilt_" + plan.fileName;
+        const std::string path =
+            testing::TempDir() + "/spoilt_" + std::to_string(getpid()) + "_" + plan.fileName;
         ASSERT_TRUE(PackIO::Write(path, levels, &error)) << error;
         const std::string faults = testing::PrintToString(PackChecker(plan, SolveLimits{}).Check(path));
         EXPECT_NE(faults.find(c.fault), std::string::npos) << c.fault << " not in " << faults;

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ class SolveCommand : public testing::Test {
 protected:
     void SetUp() override {
         directory = std::filesystem::path(testing::TempDir()) /
-                    ("solve-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("solve-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                     "-" + std::to_string(getpid()));
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
     }

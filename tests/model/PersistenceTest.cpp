@@ -1,5 +1,7 @@
 // Progress, the saved game, statistics and settings survive a save into the settings file, a restart of
 // the program and a load, through the kernel's settings file and scrambled storage.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,7 +26,8 @@ protected:
     void SetUp() override {
         ProgressTest::SetUp();
         directory = ::testing::TempDir() + "/progress_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                    std::to_string(getpid()) + "/";
         std::remove((directory + Kiv::SettingsFile::FILE_NAME).c_str());
         std::remove((directory + Kiv::SettingsFile::FILE_NAME + Kiv::SettingsFile::BACKUP_SUFFIX).c_str());
     }
