@@ -428,7 +428,8 @@ bool Window::ShowPopup(Popup* newPopup) {
     if (previous) {
         previous->OnHideAnimated(newPopup);
         popup = nullptr;
-        ReinsertLayer(previous, PREVIOUS_POPUP_Z);
+        // A popup that hides at once has already left the window.
+        if (layers->Contains(previous)) ReinsertLayer(previous, PREVIOUS_POPUP_Z);
     }
     popup = newPopup;
     AddLayer(newPopup, POPUP_Z);
@@ -565,6 +566,9 @@ void Window::StopTouchTest() {
     if (!testRandom) return;
     testRandom = nullptr;
     testButtons = nullptr;
+    // A test started again at once must not find the old chain of steps still pending beside its own.
+    if (Ptr<DelayCall> pending = testCall) pending->Stop();
+    testCall = nullptr;
     pdWindow->RemoveLayer(testMarkerOuter);
     pdWindow->RemoveLayer(testMarkerInner);
     testMarkerOuter = nullptr;
@@ -579,8 +583,8 @@ void Window::ProcessTouchTest() {
 
 void Window::ScheduleTestStep() {
     if (!testRandom) return;
-    ActivityManager::DelayCall(Ptr<WeakDelegator>(CreateWeakDelegator(METHOD_PROCESS_TOUCH_TEST)),
-                               testRandom->GetDouble(TEST_STEP_MAX_DELAY), ACTIVITY_KEEP_RUNNING);
+    testCall = ActivityManager::DelayCall(Ptr<WeakDelegator>(CreateWeakDelegator(METHOD_PROCESS_TOUCH_TEST)),
+                                          testRandom->GetDouble(TEST_STEP_MAX_DELAY), ACTIVITY_KEEP_RUNNING);
 }
 
 void Window::DoTestTouch() {
@@ -601,6 +605,7 @@ void Window::DoTestTouch() {
     Ptr<Array<Layer*>> copy = layers->Copy();
     for (Layer* layer : *copy)
         FindButtons(layer);
+    DropButtonsOutsideWindow();
     bool tap = (popup && random->GetBool()) || (!gesture && testButtons->GetCount() > 0 && random->GetBool());
     if (tap && testButtons->GetCount() > 0) {
         TestButtonTouch();
@@ -631,13 +636,25 @@ void Window::FindButtons(Layer* layer) {
     }
 }
 
-// A tap in the middle of a random clickable whose middle lies in the window.
+Point* Window::ButtonMiddle(Clickable* button) {
+    Ptr<Point> offset = button->GetOffsetFromParent(nullptr);
+    return new Point(offset->GetX() + button->GetWidth() / 2, offset->GetY() + button->GetHeight() / 2);
+}
+
+// Only a clickable whose middle lies in the window can be tapped; one scrolled out of view is no candidate.
+void Window::DropButtonsOutsideWindow() {
+    for (int i = testButtons->GetCount() - 1; i >= 0; --i) {
+        Ptr<Point> middle = ButtonMiddle(testButtons->GetAt(i));
+        if (!IsInside(middle->GetX(), middle->GetY())) testButtons->RemoveAt(i);
+    }
+}
+
+// A tap in the middle of a random clickable among those in the window.
 void Window::TestButtonTouch() {
     Ptr<Clickable> target = testButtons->GetAt(testRandom->GetInt(testButtons->GetCount()));
-    Ptr<Point> offset = target->GetOffsetFromParent(nullptr);
-    double x = offset->GetX() + target->GetWidth() / 2;
-    double y = offset->GetY() + target->GetHeight() / 2;
-    if (!IsInside(x, y)) return;
+    Ptr<Point> middle = ButtonMiddle(target);
+    double x = middle->GetX();
+    double y = middle->GetY();
     PlaceTestMarker(x, y);
     SimulateTouchBegin(x, y, 0, 1);
     SimulateTouchEnd();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "KIV_Array.h"
+#include "KIV_DelayCall.h"
 #include "KIV_DeviceWindow.h"
 #include "KIV_Font.h"
 #include "KIV_Layer.h"
@@ -178,6 +179,8 @@ private:
     void UpdateFPSDisplay();
     void CreateFPSLayers();
     void SetFPSText(Str* text);
+    static Point* ButtonMiddle(Clickable* button);
+    void DropButtonsOutsideWindow();
     void PlaceTestMarker(double x, double y);
     void ScheduleTestStep();
 
@@ -208,6 +211,8 @@ private:
     // The last touch under keep-screen mode 1, on the monotonic tick; null when none is recorded.
     Ptr<PDTimeMeter> keepScreenMeter;
     Ptr<Random> testRandom;
+    // The pending step of the running test.
+    Ptr<DelayCall> testCall;
     double testStartX = 0;
     double testStartY = 0;
     double testEndX = 0;

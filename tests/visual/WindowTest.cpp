@@ -271,6 +271,26 @@ TEST_F(Dispatch, ASecondPopupReplacesTheFirstAndARefusedOneLeavesNone) {
     EXPECT_FALSE(refused->IsTopLevel());
 }
 
+// A popup that goes at once when another replaces it, rather than after an animation.
+class InstantPopup : public TestPopup {
+public:
+    using TestPopup::TestPopup;
+    void OnHideAnimated(Kiv::Popup*) override { DestroyPopup(); }
+};
+
+TEST_F(Dispatch, APopupThatGoesAtOnceWhenReplacedStaysOutOfTheWindow) {
+    Ptr<InstantPopup> a = new InstantPopup(window, &log);
+    Ptr<TestPopup> b = new TestPopup(window, &log);
+    ASSERT_TRUE(a->ShowPopup());
+    ASSERT_TRUE(b->ShowPopup());
+    EXPECT_FALSE(a->IsTopLevel());
+    EXPECT_EQ(window->GetPopup(), b.Get());
+    EXPECT_EQ(window->GetLayerCount(), 2) << "root and first: the first popup is not listed again";
+    b->DestroyPopup();
+    EXPECT_EQ(window->GetLayerCount(), 2);
+    EXPECT_EQ(window->HitTestLayer(5, 5), root);
+}
+
 TEST_F(Dispatch, ARestartRunsBothPassesAgainWithTheSameEvent) {
     int restarts = 0;
     button->onTouch = [&](Kiv::SingleTouchEvent* e) {
@@ -398,6 +418,58 @@ TEST_F(VisualTest, TheTouchTestTapsTheClickablesAndDragsAcrossTheWindow) {
     int taps = clickable->taps;
     Advance(1);
     EXPECT_EQ(clickable->taps, taps);
+}
+
+// Clickables out of view (their middle beyond the window's right edge) are no candidates for a tap.
+TEST_F(VisualTest, TheTouchTestTapsOnlyClickablesWhoseMiddleLiesInTheWindow) {
+    Probe* root = AddProbe("root", nullptr, 0, 0, 640, 960);
+    Ptr<TapCounter> inView = new TapCounter(window);
+    root->AddLayer(inView, 0);
+    inView->SetBounds(100, 100, 200, 80);
+    std::vector<Ptr<TapCounter>> outOfView;
+    for (int i = 0; i < 9; ++i) {
+        outOfView.emplace_back(new TapCounter(window));
+        root->AddLayer(outOfView.back(), 0);
+        outOfView.back()->SetBounds(660, 100 * i, 40, 40);
+    }
+    window->RunTouchTest();
+    Advance(30);
+    EXPECT_GT(inView->taps, 20) << "as many taps as with the one clickable alone";
+    for (const Ptr<TapCounter>& button : outOfView)
+        EXPECT_EQ(button->taps, 0);
+}
+
+// A layer that makes every test step itself.
+class SelfTester : public Layer {
+public:
+    explicit SelfTester(Kiv::Visual* owner) : Layer(owner) {}
+    bool OnTestTouch() override {
+        ++steps;
+        return true;
+    }
+    int steps = 0;
+};
+
+TEST_F(VisualTest, ALayersOwnTestStepReplacesTapsAndDragsAndARestartedTestRunsOneChainOfSteps) {
+    Probe* root = AddProbe("root", nullptr, 0, 0, 640, 960);
+    Ptr<TapCounter> clickable = new TapCounter(window);
+    root->AddLayer(clickable, 0);
+    clickable->SetBounds(100, 100, 200, 80);
+    Ptr<SelfTester> tester = new SelfTester(window);
+    root->AddLayer(tester, 1);
+    window->RunTouchTest();
+    Advance(5);
+    const int oneChain = tester->steps;
+    EXPECT_GT(oneChain, 50) << "a step every 0.05 s on average";
+    EXPECT_EQ(clickable->taps, 0);
+    EXPECT_EQ(window->GetTouchEventCount(), 0) << "no drag either";
+
+    window->StopTouchTest();
+    tester->steps = 0;
+    window->RunTouchTest();
+    Advance(5);
+    EXPECT_LT(tester->steps, oneChain * 3 / 2) << "the stopped test's pending step does not run on";
+    EXPECT_GT(tester->steps, oneChain / 2);
 }
 
 }  // namespace
