@@ -24,7 +24,9 @@ bool Popup::RemoveHideDelegator(Delegator* delegator) {
 
 void Popup::CallHideDelegators() {
     if (!hideDelegators) return;
-    Ptr<Array<Delegator*>> copy = hideDelegators->Copy();
+    // Each delegator belongs to the hide it was added for: a later showing starts with none.
+    Ptr<Array<Delegator*>> copy = hideDelegators;
+    hideDelegators = nullptr;
     for (Delegator* delegator : *copy)
         delegator->Invoke(nullptr);
 }

@@ -25,7 +25,7 @@ public:
     void AddHideDelegator(Delegator* delegator);
     // True when the delegator was in the list.
     bool RemoveHideDelegator(Delegator* delegator);
-    // Invokes the hide delegators in order, over a copy of the list.
+    // Invokes the hide delegators in order and drops them from the popup.
     void CallHideDelegators();
 
 private:

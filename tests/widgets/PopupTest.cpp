@@ -277,6 +277,20 @@ TEST_F(PopupTest, AMenuTallerThanItsWindowOverflowsWithoutNegativeSpacing) {
     EXPECT_GT(menu->GetContent()->GetHeight(), 960);
 }
 
+TEST_F(PopupTest, AHideDelegatorRunsForTheHideItWasAddedForOnly) {
+    MakeBox("Paused", 1);
+    box->Show();
+    Advance(1);
+    window->CancelPopupAnimated(recorder->Delegate("gone"));
+    Advance(0.21);
+    EXPECT_EQ(TakeNames(), (Lines{"box cancel", "gone"}));
+    box->Show();
+    Advance(1);
+    window->CancelPopupAnimated(nullptr);
+    Advance(0.21);
+    EXPECT_EQ(TakeNames(), Lines{"box cancel"}) << "the next showing's hide calls no earlier delegator";
+}
+
 TEST_F(PopupTest, NothingToShowIsNotShown) {
     MakeMenu(0);
     EXPECT_FALSE(menu->Show());
