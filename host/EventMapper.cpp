@@ -60,6 +60,12 @@ void EventMapper::Handle(const SDL_Event& e) {
             SDL_CaptureMouse(SDL_FALSE);
             engine.TouchUp(static_cast<float>(e.button.x), static_cast<float>(e.button.y), touchPointer_);
             break;
+        case SDL_MOUSEWHEEL:
+            // SDL counts upwards as positive; the engine counts the way the view moves, downwards. A touchpad
+            // gives fractions of a step.
+            engine.Wheel(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY),
+                         e.wheel.preciseX, -e.wheel.preciseY);
+            break;
         case SDL_KEYDOWN:
             if (e.key.repeat != 0) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {

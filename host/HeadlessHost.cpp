@@ -80,6 +80,10 @@ void HeadlessHost::Tap(float x, float y) {
     TouchUp();
 }
 
+void HeadlessHost::Wheel(float x, float y, float dx, float dy) {
+    vorra::Engine::Get().Wheel(x, y, dx, dy);
+}
+
 void HeadlessHost::Back() {
     vorra::Engine::Get().BackKey();
 }

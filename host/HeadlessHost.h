@@ -32,6 +32,8 @@ public:
     void TouchUp();
     void TouchCancel();
     void Tap(float x, float y);  // down, 0.1 s, up
+    // Wheel steps with the pointer at (x, y), positive to the right and downwards.
+    void Wheel(float x, float y, float dx, float dy);
     void Back();
     void Background();
     void Foreground();

@@ -32,6 +32,12 @@ void VorraLayer::TouchCancelled() {
     if (PDWindowSite* site = kernel->GetWindowSite()) site->OnSingleTouchCancel();
 }
 
+void VorraLayer::Wheel(float x, float y, float dx, float dy) {
+    PDWindowSite* site = kernel->GetWindowSite();
+    if (!site || !IsInsideUsableArea(x, y)) return;
+    site->OnWheel(x - kernel->GetIndentLeft(), y - kernel->GetIndentTop(), dx, dy);
+}
+
 // Without a window nothing can handle the key, so it ends the application as an unhandled key would.
 void VorraLayer::BackKey() {
     PDWindowSite* site = kernel->GetWindowSite();

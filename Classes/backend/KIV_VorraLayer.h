@@ -1,5 +1,5 @@
-// The kernel's input layer: the engine node under the scene that receives every touch and the back key,
-// keeps touches that begin or move inside the indents away from the window, and forwards the rest to the
+// The kernel's input layer: the engine node under the scene that receives every touch, the wheel and the back
+// key, keeps touches and wheel steps inside the indents away from the window, and forwards the rest to the
 // window site in window pixels.
 #pragma once
 
@@ -18,6 +18,7 @@ public:
     void TouchMoved(float x, float y) override;
     void TouchEnded(float x, float y) override;
     void TouchCancelled() override;
+    void Wheel(float x, float y, float dx, float dy) override;
     // Key-down, then key-up when not handled, then the end of the application when neither handled it.
     void BackKey() override;
 

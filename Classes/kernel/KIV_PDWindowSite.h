@@ -16,6 +16,8 @@ public:
     virtual bool OnSingleTouchMove(double x, double y) = 0;
     virtual bool OnSingleTouchEnd() = 0;
     virtual bool OnSingleTouchCancel() = 0;
+    // The mouse wheel at a position, in wheel steps, positive to the right and downwards.
+    virtual bool OnWheel(double, double, double, double) { return false; }
     virtual void OnCaptureLost() = 0;
     virtual void OnSize() = 0;
 };

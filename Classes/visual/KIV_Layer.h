@@ -65,6 +65,9 @@ public:
     virtual bool OnSingleTouchCancel(SingleTouchEvent*) { return false; }
     // The touch capture this layer held was released.
     virtual void OnCaptureCanceled() {}
+    // The mouse wheel over this layer or a descendant, in wheel steps, positive to the right and downwards
+    // (the way the view moves over the content); true when taken.
+    virtual bool OnWheel(double, double) { return false; }
     virtual void OnSize() {}
     virtual void OnLeaveResizingMode() {}
     virtual void OnPause() {}

@@ -225,6 +225,21 @@ bool Window::HandleSingleTouchCancel() {
     return Dispatch(event);
 }
 
+bool Window::HandleWheel(double x, double y, double dx, double dy) {
+    if (!active || !enabled || !IsInside(x, y)) return false;
+    Ptr<Layer> target;
+    if (Ptr<Popup> current = popup) {
+        target = current->HitTest(x - current->GetLeft(), y - current->GetTop());
+        if (!target) target = current.Get();
+    } else {
+        target = HitTestLayer(x, y);
+    }
+    for (Ptr<Layer> layer = target; layer; layer = layer->parent) {
+        if (layer->IsEnabled() && !layer->IsTouchTransparent() && layer->OnWheel(dx, dy)) return true;
+    }
+    return false;
+}
+
 bool Window::SimulateTouchBegin(double x, double y, int stilusType, int clickCount) {
     return active && HandleSingleTouchBegin(x, y, stilusType, clickCount);
 }

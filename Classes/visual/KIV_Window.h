@@ -103,6 +103,9 @@ public:
     bool IsTouching() override { return currentTouch != nullptr; }
     // Touch events numbered so far (begins, moves, ends and cancels).
     long long GetTouchEventCount() const { return touchCounter; }
+    // The wheel at a window position: offered to the layer there (within the current popup while one is
+    // shown) and then to its ancestors until one takes it.
+    bool HandleWheel(double x, double y, double dx, double dy);
     // As the Handle... operations, only while the window is active.
     bool SimulateTouchBegin(double x, double y, int stilusType, int clickCount);
     bool SimulateTouchMove(double x, double y);

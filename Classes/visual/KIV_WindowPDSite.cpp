@@ -28,6 +28,10 @@ bool WindowPDSite::OnSingleTouchCancel() {
     return window->HandleSingleTouchCancel();
 }
 
+bool WindowPDSite::OnWheel(double x, double y, double dx, double dy) {
+    return window->HandleWheel(x, y, dx, dy);
+}
+
 void WindowPDSite::OnCaptureLost() {
     window->ReleaseCapture();
 }

@@ -17,6 +17,7 @@ public:
     bool OnSingleTouchMove(double x, double y) override;
     bool OnSingleTouchEnd() override;
     bool OnSingleTouchCancel() override;
+    bool OnWheel(double x, double y, double dx, double dy) override;
     void OnCaptureLost() override;
     void OnSize() override;
 

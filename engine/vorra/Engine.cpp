@@ -179,6 +179,10 @@ void Engine::BackKey() {
     if (input_ != nullptr) input_->BackKey();
 }
 
+void Engine::Wheel(float x, float y, float dx, float dy) {
+    if (input_ != nullptr) input_->Wheel(x, y, dx, dy);
+}
+
 void Engine::Tick() {
     if (!animating_ || ended_) return;
     const std::uint64_t now = TheClock().MonotonicMicros();

@@ -88,6 +88,7 @@ public:
     void TouchCancel();  // a touch in progress is cancelled (focus or capture lost, going to the background)
     bool IsTouching() const { return touching_; }
     void BackKey();
+    void Wheel(float x, float y, float dx, float dy);  // see InputDelegate::Wheel
 
     // ---- frames ----
     void Tick();  // one engine frame: advance the scene, run due tasks, deliver HTTP completions
