@@ -62,7 +62,8 @@ void EventMapper::Handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEWHEEL:
             // SDL counts upwards as positive; the engine counts the way the view moves, downwards. A touchpad
-            // gives fractions of a step.
+            // gives fractions of a step. As a click does, the wheel brings a window in the background back.
+            core_.EnterForeground();
             engine.Wheel(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY),
                          e.wheel.preciseX, -e.wheel.preciseY);
             break;

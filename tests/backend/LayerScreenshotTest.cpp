@@ -19,6 +19,17 @@ using namespace Kiv;
 namespace KivTest {
 namespace {
 
+// The kernel has one window, made by the demo controller at launch: its screen is taken away so that the
+// test's layers are all that is drawn and touched.
+Window* EmptiedDemoWindow() {
+    auto* demo = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController());
+    KIV_ASSERT(demo != nullptr && demo->GetWindow() != nullptr);
+    Window* window = demo->GetWindow();
+    while (window->GetLayerCount() > 0)
+        window->RemoveLayer(window->GetLayerAt(0));
+    return window;
+}
+
 // Channels within 3, at most 0.5 % of the pixels off (the particles' positions may round apart between
 // optimisation levels).
 bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
@@ -46,8 +57,8 @@ protected:
         shipped = fs::path(KIV_BINARY_DIR) / "assets";
         if (!fs::exists(shipped / "640x960.imglist"))
             GTEST_SKIP() << "the resource folder is not assembled here";
-        host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
+        host = std::make_unique<tintwell::HeadlessHost>();
+        tintwell::HostOptions options;
         options.width = 640;
         options.height = 960;
         options.assetsDir = shipped.string();
@@ -55,10 +66,7 @@ protected:
         options.lang = "en";
         options.seed = 7;
         ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
-        // Draw on the demo's window with its own layers taken away: the screen makes one window only.
-        window = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
-        while (window->GetLayerCount() > 0)
-            window->RemoveLayer(window->GetLayerAt(0));
+        window = EmptiedDemoWindow();
     }
     void TearDown() override {
         window = nullptr;

@@ -47,6 +47,16 @@ SDL_Event Key(SDL_Keycode sym, SDL_Scancode code = SDL_SCANCODE_UNKNOWN, Uint8 r
     return e;
 }
 
+SDL_Event Wheel(int x, int y, float preciseX, float preciseY) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    e.wheel.preciseX = preciseX;
+    e.wheel.preciseY = preciseY;
+    return e;
+}
+
 SDL_Event Window(SDL_WindowEventID id) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -150,6 +160,15 @@ TEST_F(EventMapperTest, InputInTheBackgroundComesBackToTheForegroundFirst) {
           Window(SDL_WINDOWEVENT_FOCUS_LOST), Key(SDLK_ESCAPE)});
     EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground", "began 10,10", "ended 10,10",
                                              "background", "foreground", "back"}));
+}
+
+// SDL counts a wheel turned away from the user as positive; the engine counts the way the view moves.
+TEST_F(EventMapperTest, TheWheelAndATouchpadScrollAreWheelStepsAtThePointer) {
+    host.Advance(1.0 / 60);
+    Send({Wheel(10, 20, 0, 1), Wheel(30, 40, -0.25f, -0.5f), Window(SDL_WINDOWEVENT_FOCUS_LOST),
+          Wheel(5, 6, 0, -2)});
+    EXPECT_EQ(log, (std::vector<std::string>{"wheel 10,20 0,-1", "wheel 30,40 -0.25,0.5", "background",
+                                             "foreground", "wheel 5,6 0,2"}));
 }
 
 TEST_F(EventMapperTest, EscapeAndAcBackAreTheBackKeyWithoutRepeats) {

@@ -2,6 +2,7 @@
 // background as the kernel does. The host tests drive it and compare the log.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     void TouchEnded(float x, float y) override { Log("ended " + Point(x, y)); }
     void TouchCancelled() override { Log("cancelled"); }
     void BackKey() override { Log("back"); }
+    void Wheel(float x, float y, float dx, float dy) override {
+        char steps[48];
+        std::snprintf(steps, sizeof steps, " %g,%g", dx, dy);
+        Log("wheel " + Point(x, y) + steps);
+    }
 
 protected:
     void Log(std::string line) { log_.push_back(std::move(line)); }

@@ -21,6 +21,17 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 constexpr int ROWS = 12;
 
+// The kernel has one window, made by the demo controller at launch: its screen is taken away so that the
+// test's layers are all that is drawn and touched.
+Window* EmptiedDemoWindow() {
+    auto* demo = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController());
+    KIV_ASSERT(demo != nullptr && demo->GetWindow() != nullptr);
+    Window* window = demo->GetWindow();
+    while (window->GetLayerCount() > 0)
+        window->RemoveLayer(window->GetLayerAt(0));
+    return window;
+}
+
 // Channels within 3, at most 0.5 % of the pixels off.
 bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
     if (a.width != b.width || a.height != b.height) {
@@ -60,8 +71,8 @@ protected:
     }
 
     void LaunchAt(ShotSize size) {
-        host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
+        host = std::make_unique<tintwell::HeadlessHost>();
+        tintwell::HostOptions options;
         options.width = size.width;
         options.height = size.height;
         options.assetsDir = shipped.string();
@@ -69,10 +80,7 @@ protected:
         options.lang = "en";
         options.seed = 7;
         ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
-        // The screen has one window, the demo's: emptied for the test's own layers.
-        window = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
-        while (window->GetLayerCount() > 0)
-            window->RemoveLayer(window->GetLayerAt(0));
+        window = EmptiedDemoWindow();
     }
     static Ptr<Str> S(const char* text) { return Str::Create(text); }
 
