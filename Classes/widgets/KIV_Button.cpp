@@ -5,8 +5,6 @@
 #include "KIV_Audio.h"
 #include "KIV_HorzSplittedSprite.h"
 #include "KIV_Library.h"
-#include "KIV_Placement.h"
-#include "KIV_ScreenMetrics.h"
 #include "KIV_SplittedSprite.h"
 
 namespace Kiv {
@@ -36,7 +34,7 @@ Button::Button(Visual* owner) : Prerendered(owner) {
     text = Str::Empty;
     font = Font::CreateDefaultBold(1.0);
     label->SetFont(font);
-    baseHeight = ScreenMetrics::MeasureHeight(this, font);
+    baseHeight = MeasureHeight(font);
     normalStyle = label->GetStyle();
     pressedStyle = normalStyle;
     FitLabel();
@@ -85,7 +83,7 @@ void Button::SetFont(Font* value) {
     KIV_ASSERT(value != nullptr);
     if (value == font) return;
     font = value;
-    baseHeight = ScreenMetrics::MeasureHeight(this, font);
+    baseHeight = MeasureHeight(font);
     label->SetFont(font);
     FitLabel();
     LayoutContent();
@@ -317,7 +315,7 @@ void Button::PlaceBackground() {
     double offsetX = pressed ? pressBkOffsetX : normalBkOffsetX;
     double offsetY = pressed ? pressBkOffsetY : normalBkOffsetY;
     current->SetBounds(offsetX * w, offsetY * h, w, h);
-    if (pressed) Placement::Scale(current, bkPressScale);
+    if (pressed) current->Scale(bkPressScale);
 }
 
 void Button::LayoutContent() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "KIV_ScreenMetrics.h"
 
 namespace Kiv {
 
@@ -117,7 +116,7 @@ void Menu::OnResizeContent() {
     int n = items->GetCount();
     double w = GetWidth();
     double h = GetHeight();
-    double textH = ScreenMetrics::MeasureHeight(this, items->GetAt(0)->button->GetFont());
+    double textH = MeasureHeight(items->GetAt(0)->button->GetFont());
     double maxCW = 0, maxImageCW = 0, sumH = 0, sumCH = 0;
     for (ItemForMenu* item : *items) {
         double cw = item->button->GetContentWidth();

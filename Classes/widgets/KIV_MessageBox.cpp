@@ -5,8 +5,6 @@
 
 #include "KIV_Audio.h"
 #include "KIV_Library.h"
-#include "KIV_Placement.h"
-#include "KIV_ScreenMetrics.h"
 #include "KIV_Solid.h"
 
 namespace Kiv {
@@ -152,7 +150,7 @@ void MessageBox::OnDestroyContent() {
 // --- Layout ---
 
 MessageBox::Spacing MessageBox::CalcSpacing() {
-    double defIndent = ScreenMetrics::GetDefIndent(this);
+    double defIndent = GetDefIndent();
     int h = GetHorizontalAlignment();
     int v = GetVerticalAlignment();
     Spacing s;
@@ -188,7 +186,7 @@ double MessageBox::ButtonsBottom() const {
 
 int MessageBox::FlowButtons(const Spacing& s, double targetW, double labelH) {
     double textW = targetW - 2 * s.margin - s.extraLeft - s.extraRight;
-    Placement::AlignPage(content, items->GetAt(0)->button, items->GetLast()->button, s.margin + s.extraLeft,
+    content->AlignPage(items->GetAt(0)->button, items->GetLast()->button, s.margin + s.extraLeft,
                          textW, s.margin + s.extraTop + labelH + s.labelIndent, true, Layer::ALIGN_CENTER,
                          s.buttonIndent, s.buttonIndent, s.buttonIndent);
     // Buttons of one row share their vertical centre.
@@ -211,7 +209,7 @@ void MessageBox::OnResizeContent() {
     Spacing s = CalcSpacing();
     double w = GetWidth();
     double h = GetHeight();
-    double maxW = ScreenMetrics::IsScreenVerySmall(this) ? w : w * maxWidthFactor;
+    double maxW = IsScreenVerySmall() ? w : w * maxWidthFactor;
     double targetW = w * START_WIDTH;
     if (GetHorizontalAlignment() == ALIGN_STRETCHED) targetW = maxW = w;
     double heightFactor = 1.0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "KIV_ScreenMetrics.h"
 
 namespace Kiv {
 
@@ -19,8 +18,8 @@ NavigationBar::NavigationBar(Visual* owner) : Layer(owner) {
     pathStyle = TextStyle::CreateBlack();
     pathFont = Font::CreateDefault(1.0);
     pathBackgroundColor = new Color(255, 255, 255);
-    double m = ScreenMetrics::GetMinIndent(this);
-    double dpi = ScreenMetrics::GetScaleDPI(this);
+    double m = GetMinIndent();
+    double dpi = GetScaleDPI();
     pathPaddingLeft = m;
     pathPaddingTop = 2 * dpi;
     pathPaddingRight = m;
@@ -199,7 +198,7 @@ double NavigationBar::LayoutPath(double w) {
 }
 
 double NavigationBar::DoUpdateLayout(double w) {
-    double half = ScreenMetrics::GetMinIndent(this) / 2;
+    double half = GetMinIndent() / 2;
     double indent = buttonIndent < 0 ? half : buttonIndent;
     double pathH = LayoutPath(w);
     if (leftButton && rightButton) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "KIV_ClickArea.h"
-#include "KIV_ScreenMetrics.h"
 
 namespace Kiv {
 
@@ -114,7 +113,7 @@ double OptionRow::ControlWidth(double w, double m) {
 
 double OptionRow::InternalUpdateLayout(double w, bool measureOnly) {
     KIV_ASSERT(control != nullptr);
-    double m = ScreenMetrics::GetMinIndent(this);
+    double m = GetMinIndent();
     double titleH = title ? title->GetHeight() : 0;
     double stateH = state ? state->GetHeight() : 0;
     double rowH = std::max(titleH + stateH, control->GetHeight());

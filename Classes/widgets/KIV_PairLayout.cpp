@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "KIV_Const.h"
-#include "KIV_Placement.h"
-#include "KIV_ScreenMetrics.h"
 #include "KIV_Size.h"
 
 namespace Kiv {
 
 PairLayout::PairLayout(Visual* owner) : Layer(owner) {
-    minIndent = ScreenMetrics::GetMinIndent(this);
+    minIndent = GetMinIndent();
     scroller = new Scroller(this);
     scroller->SetInteractiveHorzScroll(false);
     AddLayer(scroller, 0);
@@ -82,9 +80,9 @@ bool PairLayout::SetHorzLayout() {
     layer2->SetOptimalSize(available - chosenWidth1, size2->GetHeight());
     double height = std::max(h, std::max(layer1->GetHeight(), layer2->GetHeight()) + 2 * m);
     container->SetBounds(0, 0, w, height);
-    Placement::CenterHorz(layer1, layer2, 0, w, 1, 1, 1);
-    Placement::CenterVert(layer1, 0.0, height);
-    Placement::CenterVert(layer2, 0.0, height);
+    layer1->CenterHorz(layer2, 0, w, 1, 1, 1);
+    layer1->CenterVert(0.0, height);
+    layer2->CenterVert(0.0, height);
     return true;
 }
 
@@ -115,9 +113,9 @@ void PairLayout::SetVertLayout() {
     layer2->SetOptimalSize(width2, height2);
     double height = std::max(h, layer1->GetHeight() + layer2->GetHeight() + 3 * m);
     container->SetBounds(0, 0, GetWidth(), height);
-    Placement::CenterVert(layer1, layer2, 0, height, 1, 1, 1);
-    Placement::CenterHorz(layer1, 0.0, GetWidth());
-    Placement::CenterHorz(layer2, 0.0, GetWidth());
+    layer1->CenterVert(layer2, 0, height, 1, 1, 1);
+    layer1->CenterHorz(0.0, GetWidth());
+    layer2->CenterHorz(0.0, GetWidth());
 }
 
 }  // namespace Kiv

@@ -7,7 +7,6 @@
 #include "KIV_JitteredMoveToAction.h"
 #include "KIV_MoveToAction.h"
 #include "KIV_ParallelAction.h"
-#include "KIV_ScreenMetrics.h"
 #include "KIV_SequentialAction.h"
 #include "KIV_Solid.h"
 #include "KIV_TransparencyAction.h"
@@ -102,7 +101,7 @@ void PopupPanel::CalcPositions() {
 Action* PopupPanel::OnCreateShowAction(Layer* movingPanel, double x, double y, double duration,
                                        Popup* previous) {
     if (BothAlignments(ALIGN_CENTERED))
-        return new JitteredMoveToAction(movingPanel, x, y, 2 * ScreenMetrics::GetDefIndent(this), 1,
+        return new JitteredMoveToAction(movingPanel, x, y, 2 * GetDefIndent(), 1,
                                         DROP_DURATION);
     Action* move = new MoveToAction(movingPanel, x, y, duration);
     if (!previous) return new ExpoDecelAction(move);

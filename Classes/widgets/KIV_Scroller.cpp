@@ -6,15 +6,14 @@
 #include "KIV_ActivityManager.h"
 #include "KIV_Double.h"
 #include "KIV_ObjectCast.h"
-#include "KIV_ScreenMetrics.h"
 #include "KIV_WeakDelegator.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
 
 Scroller::Scroller(Visual* owner) : Layer(owner) {
-    bounce = 2 * ScreenMetrics::GetDefIndent(this);
-    scrollEnterOffset = 0.5 * ScreenMetrics::GetDefIndent(this);
+    bounce = 2 * GetDefIndent();
+    scrollEnterOffset = 0.5 * GetDefIndent();
     moveMeter = new TimeMeter(this);
     sampleMeter = new TimeMeter(this);
 }
@@ -432,7 +431,7 @@ bool Scroller::OnWheel(double dx, double dy) {
     // A stopped settle leaves the content on its way: the wheel continues from what is shown.
     scrollX = -content->GetLeft();
     scrollY = -content->GetTop();
-    const double step = WHEEL_STEP_INDENTS * ScreenMetrics::GetDefIndent(this);
+    const double step = WHEEL_STEP_INDENTS * GetDefIndent();
     InternalSetScrollPos(scrollX + moveX * step, scrollY + moveY * step, LIMIT_DRAG, 0);
     Settle(LIMIT_EXTRA);
     return true;

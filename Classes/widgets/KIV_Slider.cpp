@@ -6,7 +6,6 @@
 #include "KIV_ClickArea.h"
 #include "KIV_Library.h"
 #include "KIV_Math.h"
-#include "KIV_ScreenMetrics.h"
 
 namespace Kiv {
 
@@ -109,7 +108,7 @@ void Slider::ShowState() {
 bool Slider::IsOnThumb(double x, double y) {
     if (!normalThumb || y < 0 || y > GetHeight()) return false;
     double thumbW = GetThumbWidth();
-    double span = std::max(thumbW, ScreenMetrics::GetComfortTouchSize(this));
+    double span = std::max(thumbW, GetComfortTouchSize());
     double center = normalThumb->GetLeft() + thumbW * 0.5;
     return x >= center - span * 0.5 && x <= center + span * 0.5;
 }
@@ -129,7 +128,7 @@ bool Slider::OnPreviewSingleTouchBegin(SingleTouchEvent* event) {
 bool Slider::OnSingleTouchMove(SingleTouchEvent* event) {
     if (!dragging) return false;
     Ptr<Slider> keep = this;
-    double comfort = ScreenMetrics::GetComfortTouchSize(this);
+    double comfort = GetComfortTouchSize();
     double y = event->GetY();
     if (y < -comfort || y > GetHeight() + comfort) {
         SetPressed(false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "KIV_ScreenMetrics.h"
 
 namespace Kiv {
 
@@ -36,7 +35,7 @@ void SliderOption::SetStateStrings(Array<Str*>* texts) {
     if (!font) font = Font::CreateDefault(1.0);
     double widest = 0;
     for (Str* text : *stateStrings) {
-        Ptr<Size> size = ScreenMetrics::MeasureText(this, text, font);
+        Ptr<Size> size = MeasureText(text, font);
         widest = std::max(widest, size->GetWidth());
     }
     SetMaxStateWidth(widest);

@@ -57,8 +57,8 @@ protected:
         shipped = fs::path(KIV_BINARY_DIR) / "assets";
         if (!fs::exists(shipped / "640x960.imglist"))
             GTEST_SKIP() << "the resource folder is not assembled here";
-        host = std::make_unique<tintwell::HeadlessHost>();
-        tintwell::HostOptions options;
+        host = std::make_unique<Tintwell::HeadlessHost>();
+        Tintwell::HostOptions options;
         options.width = 640;
         options.height = 960;
         options.assetsDir = shipped.string();

@@ -71,8 +71,8 @@ protected:
     }
 
     void LaunchAt(ShotSize size) {
-        host = std::make_unique<tintwell::HeadlessHost>();
-        tintwell::HostOptions options;
+        host = std::make_unique<Tintwell::HeadlessHost>();
+        Tintwell::HostOptions options;
         options.width = size.width;
         options.height = size.height;
         options.assetsDir = shipped.string();

@@ -22,7 +22,6 @@
 #include "KIV_Menu.h"
 #include "KIV_MessageBox.h"
 #include "KIV_NavigationBar.h"
-#include "KIV_ScreenMetrics.h"
 #include "KIV_SelectionOption.h"
 #include "KIV_SliderOption.h"
 #include "KIV_SplittedSprite.h"
@@ -67,7 +66,7 @@ bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* wh
 class Skin {
 public:
     explicit Skin(Window* w) : window(w) {
-        base = ScreenMetrics::GetScreenBase(window);
+        base = Ptr<Layer>(new Layer(window))->GetScreenBase();
         font = new Font(S("Ubuntu-Medium"), base / 32);
         bold = new Font(S("Ubuntu-Medium"), base / 26);
         text = TextStyle::CreateContrast(Color::White, Ptr<Color>(new Color(0, 0, 0, 96)));
@@ -82,7 +81,7 @@ public:
         button->SetFont(font);
         button->SetStyle(text);
         button->SetText(label);
-        double h = ScreenMetrics::MeasureHeight(window, font);
+        double h = button->MeasureHeight(font);
         button->SetContentIndent(2 * s * h, s * h);
         button->SetBackground(
             Ptr<HorzSplittedSprite>(HorzSplittedSprite::Create(owner, S(normal), caps, caps)),
@@ -222,8 +221,8 @@ TEST_P(WidgetScreenshotTest, NavigationBarWithBothButtonsAndALongTitle) {
     bar->SetTitle(S("Statistics of every level pack"));
     bar->SetLeftButton(Ptr<Button>(skin->NavigationButton(window, S("Back"))));
     bar->SetRightButton(Ptr<Button>(skin->NavigationButton(window, S("OK"))));
-    bar->SetButtonIndent(0.5 * ScreenMetrics::GetMinIndent(window));
-    bar->SetDelimSize(ScreenMetrics::GetScaleDPI(window));
+    bar->SetButtonIndent(0.5 * bar->GetMinIndent());
+    bar->SetDelimSize(bar->GetScaleDPI());
     bar->SetDelimColor(Color::Black);
     backdrop->AddLayer(bar, 1);
     bar->SetOptimalSize(W());
@@ -233,9 +232,8 @@ TEST_P(WidgetScreenshotTest, NavigationBarWithBothButtonsAndALongTitle) {
 }
 
 TEST_P(WidgetScreenshotTest, OptionRowsOfEveryKind) {
-    const double m = ScreenMetrics::GetMinIndent(window);
-    const double h = std::max(ScreenMetrics::GetComfortTouchSize(window),
-                              2 * ScreenMetrics::MeasureHeight(window, skin->font));
+    const double m = backdrop->GetMinIndent();
+    const double h = std::max(backdrop->GetComfortTouchSize(), 2 * backdrop->MeasureHeight(skin->font));
     Ptr<SplittedSprite> panel = SplittedSprite::Create(window, S("whitepanel_normal"));
     backdrop->AddLayer(panel, 1);
     std::vector<Ptr<OptionRow>> rows;
