@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace Kiv {
 
 Menu::Menu(Visual* owner) : PopupPanel(owner) {}

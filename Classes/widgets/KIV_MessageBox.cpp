@@ -186,9 +186,9 @@ double MessageBox::ButtonsBottom() const {
 
 int MessageBox::FlowButtons(const Spacing& s, double targetW, double labelH) {
     double textW = targetW - 2 * s.margin - s.extraLeft - s.extraRight;
-    content->AlignPage(items->GetAt(0)->button, items->GetLast()->button, s.margin + s.extraLeft,
-                         textW, s.margin + s.extraTop + labelH + s.labelIndent, true, Layer::ALIGN_CENTER,
-                         s.buttonIndent, s.buttonIndent, s.buttonIndent);
+    content->AlignPage(items->GetAt(0)->button, items->GetLast()->button, s.margin + s.extraLeft, textW,
+                       s.margin + s.extraTop + labelH + s.labelIndent, true, Layer::ALIGN_CENTER,
+                       s.buttonIndent, s.buttonIndent, s.buttonIndent);
     // Buttons of one row share their vertical centre.
     int rows = 1;
     for (int i = 1; i < items->GetCount(); ++i) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace Kiv {
 
 NavigationBar::NavigationBar(Visual* owner) : Layer(owner) {

@@ -101,8 +101,7 @@ void PopupPanel::CalcPositions() {
 Action* PopupPanel::OnCreateShowAction(Layer* movingPanel, double x, double y, double duration,
                                        Popup* previous) {
     if (BothAlignments(ALIGN_CENTERED))
-        return new JitteredMoveToAction(movingPanel, x, y, 2 * GetDefIndent(), 1,
-                                        DROP_DURATION);
+        return new JitteredMoveToAction(movingPanel, x, y, 2 * GetDefIndent(), 1, DROP_DURATION);
     Action* move = new MoveToAction(movingPanel, x, y, duration);
     if (!previous) return new ExpoDecelAction(move);
     return SequentialAction::Combine(new DelayAction(DROP_DURATION), move);

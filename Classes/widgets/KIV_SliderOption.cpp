@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace Kiv {
 
 SliderOption::SliderOption(Visual* owner, Slider* slider) : OptionRow(owner) {
