@@ -85,11 +85,10 @@ bool NavigationScene::Back() {
     _switchingNext = false;
     Ptr<Map<Str*, Object*>> viewState = _stack->GetLast()->viewState;
     _stack->RemoveAt(_stack->GetCount() - 1);
-    // The window is asked before the change: without a transition this scene leaves it at once.
-    Ptr<SceneWindow> sceneWindow = GetSceneWindow();
     _insideBack = true;
     OnSetScene(_stack->GetLast()->factory);
     _insideBack = false;
+    SceneWindow* sceneWindow = GetSceneWindow();
     auto* shown = sceneWindow ? dynamic_cast<NavigationScene*>(sceneWindow->GetScene()) : nullptr;
     if (shown && viewState) shown->OnSceneSetViewState(viewState);
     return true;
