@@ -113,6 +113,7 @@ NavigationBar* NavigationScene::OnCreateNavigationBar() {
 Button* NavigationScene::OnCreateNavigationButton(bool, Str* text) {
     auto* button = new Button(this);
     button->SetText(text);
+    button->SetOptimalSize();
     return button;
 }
 
