@@ -6,6 +6,7 @@
 #include "KIV_JitteredMoveToAction.h"
 #include "KIV_MoveToAction.h"
 #include "KIV_ResizingModeAction.h"
+#include "KIV_SceneAppearance.h"
 #include "KIV_SceneWindow.h"
 #include "KIV_SequentialAction.h"
 #include "KIV_TransparencyAction.h"
@@ -139,6 +140,13 @@ void Scene::FinishSceneStateActions() {
 
 void Scene::FinishSceneTransitionAction() {
     if (SceneWindow* sceneWindow = GetSceneWindow()) sceneWindow->FinishSceneTransition();
+}
+
+Action* Scene::PrepareContent(SceneAppearance* appearance) {
+    bool appearingNow = appearance->IsAppearing();
+    if (OnPreviewScenePrepareContent(appearance, appearingNow))
+        OnScenePrepareContent(appearance, appearingNow);
+    return appearance->CreateAction();
 }
 
 void Scene::ProcessSceneFrame(double seconds) {

@@ -85,6 +85,9 @@ public:
     bool FinishAnimations();
     // Finishes the scene window's running transition.
     void FinishSceneTransitionAction();
+    // Lets the scene fill in the plan of its appearance or disappearance and answers the plan's unstarted
+    // action.
+    Action* PrepareContent(SceneAppearance* appearance);
     void ProcessSceneFrame(double seconds);
     double GetAppearJitterSize() const { return appearJitterSize; }
 
