@@ -6,7 +6,7 @@
 #include "KIV_PairLayout.h"
 #include "KIV_VertLayout.h"
 #include "KIV_Wrapper.h"
-#include "WidgetsTestSupport.h"
+#include "LayoutTestSupport.h"
 
 using namespace Kiv;
 

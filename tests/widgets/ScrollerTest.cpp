@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "KIV_Scroller.h"
-#include "WidgetsTestSupport.h"
+#include "LayoutTestSupport.h"
 
 using namespace Kiv;
 
