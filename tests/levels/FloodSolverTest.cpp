@@ -350,6 +350,27 @@ TEST(FloodSolver, LimitsGiveBoundsAroundTheMinimum) {
     EXPECT_EQ(static_cast<int>(bounded.solution.size()), bounded.upper);
 }
 
+// The largest boards' tables take megabytes before the search holds a node: the component graph and its bit
+// sets of 64 words come to about 4 MiB on 64 x 64 diagonals, whose random corner makes the greedy solution
+// longer than the estimate, so that only a search proves the minimum.
+TEST(FloodSolver, MemoryLimitCountsTheBoardsOwnTables) {
+    std::mt19937 random(3);
+    FloodBoard board = Pattern(64, 64, 16, [](int x, int y) { return x + y; });
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x)
+            board.Set(x, y, static_cast<int>(random() % 6));
+    }
+    SolveLimits limits;
+    limits.memoryBytes = std::size_t{4} << 20;
+    const SolveResult bounded = FloodSolver::Solve(board, FloodRule::Game, limits);
+    EXPECT_FALSE(bounded.optimal);
+    EXPECT_LT(bounded.lower, bounded.upper);
+    limits.memoryBytes = std::size_t{6} << 20;
+    const SolveResult proven = FloodSolver::Solve(board, FloodRule::Game, limits);
+    EXPECT_TRUE(proven.optimal);
+    EXPECT_LE(bounded.lower, proven.upper);
+}
+
 TEST(FloodBoard, ParsesDatasetLinesSquareOrOfAGivenWidth) {
     std::string error;
     const auto square = FloodBoard::ParseLine("1231\r", 0, &error);
