@@ -379,6 +379,9 @@ TEST(FloodBoard, ParsesDatasetLinesSquareOrOfAGivenWidth) {
     EXPECT_EQ(square->height, 2);
     EXPECT_EQ(square->colorCount, 3);
     EXPECT_EQ(square->cells, (std::vector<int>{0, 1, 2, 0}));
+    const auto padded = FloodBoard::ParseLine(" 1231\t", 0, &error);
+    ASSERT_TRUE(padded.has_value()) << error;
+    EXPECT_EQ(padded->cells, square->cells);
     const auto rows = FloodBoard::ParseLine("123912", 3, &error);
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(rows->width, 3);
