@@ -112,9 +112,9 @@ TEST_F(SolveCommand, MalformedFileStopsTheRunBeforeAnyBoardIsSolved) {
 TEST_F(SolveCommand, BadOptionValuesStopTheRunWithTheUsage) {
     const std::string row = Write("row.txt", std::string(ROW) + "3\n");
     const std::vector<std::vector<std::string>> bad = {
-        {"--seconds", "abc"}, {"--seconds", "0"},    {"--seconds", "-1"},    {"--memory-mb", "x"},
-        {"--memory-mb", "0"}, {"--memory-mb", "4k"}, {"--jobs", "0"},        {"--width", "65"},
-        {"--seconds"},
+        {"--seconds", "abc"}, {"--seconds", "0"},   {"--seconds", "-1"},
+        {"--memory-mb", "x"}, {"--memory-mb", "0"}, {"--memory-mb", "4k"},
+        {"--jobs", "0"},      {"--width", "65"},    {"--seconds"},
     };
     for (const auto& option : bad) {
         SCOPED_TRACE(option.front() + (option.size() > 1 ? " " + option.back() : ""));
