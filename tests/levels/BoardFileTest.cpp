@@ -92,6 +92,14 @@ TEST(BoardFile, MalformedFilesNameTheLineAndGiveNoBoard) {
     }
 }
 
+TEST(BoardFile, FileThatCannotBeReadIsToldSo) {
+    std::string error;
+    EXPECT_FALSE(BoardFile::Read(testing::TempDir(), 0, &error).has_value());
+    EXPECT_EQ(error, testing::TempDir() + ": cannot read");
+    EXPECT_FALSE(BoardFile::Read(testing::TempDir() + "/no-such-board.txt", 0, &error).has_value());
+    EXPECT_NE(error.find("no-such-board.txt: cannot open"), std::string::npos) << error;
+}
+
 TEST(BoardFile, SpellsSolutionsAsTheInputWritesColors) {
     const std::vector<int> steps{0, 2, 11};
     EXPECT_EQ(BoardFile::Spell(steps, BoardSpelling::Letters), "ACL");

@@ -350,6 +350,24 @@ TEST(FloodSolver, LimitsGiveBoundsAroundTheMinimum) {
     EXPECT_EQ(static_cast<int>(bounded.solution.size()), bounded.upper);
 }
 
+// The largest boards' tables take megabytes before the search holds a node: the component graph and its bit
+// sets of 64 words come to about 4 MiB on 64 x 64 diagonals, whose random corner makes the greedy solution
+// longer than the estimate, so that only a search proves the minimum (it does so within 6 MiB).
+TEST(FloodSolver, MemoryLimitCountsTheBoardsOwnTables) {
+    std::mt19937 random(3);
+    FloodBoard board = Pattern(64, 64, 16, [](int x, int y) { return x + y; });
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x)
+            board.Set(x, y, static_cast<int>(random() % 6));
+    }
+    SolveLimits limits;
+    limits.memoryBytes = std::size_t{4} << 20;
+    const SolveResult bounded = FloodSolver::Solve(board, FloodRule::Game, limits);
+    EXPECT_FALSE(bounded.optimal);
+    EXPECT_LT(bounded.lower, bounded.upper);
+    EXPECT_EQ(bounded.expanded, 0u);
+}
+
 TEST(FloodBoard, ParsesDatasetLinesSquareOrOfAGivenWidth) {
     std::string error;
     const auto square = FloodBoard::ParseLine("1231\r", 0, &error);
@@ -358,6 +376,9 @@ TEST(FloodBoard, ParsesDatasetLinesSquareOrOfAGivenWidth) {
     EXPECT_EQ(square->height, 2);
     EXPECT_EQ(square->colorCount, 3);
     EXPECT_EQ(square->cells, (std::vector<int>{0, 1, 2, 0}));
+    const auto padded = FloodBoard::ParseLine(" 1231\t", 0, &error);
+    ASSERT_TRUE(padded.has_value()) << error;
+    EXPECT_EQ(padded->cells, square->cells);
     const auto rows = FloodBoard::ParseLine("123912", 3, &error);
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(rows->width, 3);

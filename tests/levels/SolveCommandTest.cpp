@@ -109,6 +109,25 @@ TEST_F(SolveCommand, MalformedFileStopsTheRunBeforeAnyBoardIsSolved) {
     EXPECT_NE(run.err.find(digits + ":2: cell 'x'"), std::string::npos) << run.err;
 }
 
+TEST_F(SolveCommand, BadOptionValuesStopTheRunWithTheUsage) {
+    const std::string row = Write("row.txt", std::string(ROW) + "3\n");
+    const std::vector<std::vector<std::string>> bad = {
+        {"--seconds", "abc"}, {"--seconds", "0"},   {"--seconds", "-1"},
+        {"--memory-mb", "x"}, {"--memory-mb", "0"}, {"--memory-mb", "4k"},
+        {"--jobs", "0"},      {"--width", "65"},    {"--seconds"},
+    };
+    for (const auto& option : bad) {
+        SCOPED_TRACE(option.front() + (option.size() > 1 ? " " + option.back() : ""));
+        std::vector<std::string> args = {"solve", row};
+        args.insert(args.end(), option.begin(), option.end());
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("usage:")) << run.err;
+    }
+    EXPECT_EQ(Tool({"solve", "--seconds", "2.5", "--memory-mb", "64", row}).status, 0);
+}
+
 TEST_F(SolveCommand, JobsLeaveTheOutputAsOneThreadGivesIt) {
     const std::string boards = (directory / "boards").string();
     const ToolRun made =

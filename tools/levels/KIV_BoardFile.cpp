@@ -174,6 +174,10 @@ std::optional<std::vector<ListedBoard>> BoardFile::Parse(std::istream& in, const
     std::vector<std::string> text;
     for (std::string line; std::getline(in, line);)
         text.push_back(line);
+    if (in.bad()) {
+        *error = name + ": cannot read";
+        return std::nullopt;
+    }
     const auto first = std::find_if_not(text.begin(), text.end(), IsBlankOrComment);
     if (first == text.end()) {
         *error = name + ": holds no board";

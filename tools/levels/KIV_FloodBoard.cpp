@@ -24,8 +24,10 @@ bool FloodBoard::IsWon() const {
 }
 
 std::optional<FloodBoard> FloodBoard::ParseLine(std::string_view line, int width, std::string* error) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-        line.remove_suffix(1);
+    // Blanks around the digits are layout, as on the lines that hold no board.
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    line = first == std::string_view::npos ? std::string_view{}
+                                           : line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
     const int size = static_cast<int>(line.size());
     const int side = width > 0 ? width : SquareSide(size);
     const int height = side > 0 ? size / side : 0;

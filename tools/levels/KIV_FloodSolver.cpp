@@ -99,9 +99,9 @@ public:
     const Bits<W>& RootFrontier() const { return rootFrontier; }
     const Bits<W>& ColorMask(int k) const { return colorMasks[static_cast<std::size_t>(k)]; }
 
-    // The memory the graph holds for the search.
+    // The memory the graph holds for the search, the component graph it was made from included.
     std::size_t Bytes() const {
-        return (adjacency.capacity() + byteTable.capacity()) * sizeof(Bits<W>) +
+        return sourceBytes + (adjacency.capacity() + byteTable.capacity()) * sizeof(Bits<W>) +
                cells.capacity() * sizeof(int);
     }
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -50,7 +49,7 @@ struct Options {
     std::vector<std::string> files;
 };
 
-// A whole number in lo ... hi, the whole text; nothing otherwise.
+// A number in lo ... hi, the whole text; nothing otherwise.
 template <typename T>
 std::optional<T> NumberIn(std::string_view text, T lo, T hi) {
     T value{};
@@ -89,12 +88,14 @@ constexpr WholeOption WHOLE_OPTIONS[] = {
 // Takes the value of an option that has one; false for an unknown option or a value out of range.
 bool ParseValue(const std::string& arg, std::string_view value, Options* options) {
     if (arg == "--seconds") {
-        options->limits.seconds = std::atof(value.data());
-        return true;
+        const auto seconds = NumberIn(value, 0.001, 1e9);
+        if (seconds) options->limits.seconds = *seconds;
+        return seconds.has_value();
     }
     if (arg == "--memory-mb") {
-        options->limits.memoryBytes = static_cast<std::size_t>(std::atoll(value.data())) * MEGABYTE;
-        return true;
+        const auto megabytes = NumberIn<std::size_t>(value, 1, std::size_t{1} << 30);
+        if (megabytes) options->limits.memoryBytes = *megabytes * MEGABYTE;
+        return megabytes.has_value();
     }
     if (arg == "--size") return ParseSize(value, options);
     if (arg == "--seed") {
