@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BackendTestSupport.h"
+#include "HeadlessKernel.h"
 #include "KIV_Image.h"
 #include "KIV_ImageBase.h"
 
@@ -15,17 +16,11 @@ class ShippedResourcesTest : public BackendTest {
 protected:
     void SetUp() override {
         BackendTest::SetUp();
-        shipped = fs::path(KIV_BINARY_DIR) / "assets";
+        shipped = ShippedAssets();
         if (!fs::exists(shipped / "640x960.imglist"))
             GTEST_SKIP() << "the resource folder is not assembled here";
         host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
-        options.width = 640;
-        options.height = 960;
-        options.assetsDir = shipped.string();
-        options.dataDir = (root / "data").string();
-        options.lang = "en";
-        ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
+        ASSERT_TRUE(LaunchKernel(*host, HeadlessOptions(640, 960, shipped, root / "data")));
     }
 
     fs::path shipped;
