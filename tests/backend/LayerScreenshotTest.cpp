@@ -4,7 +4,6 @@
 // <build>/screenshots/layers.png for looking at.
 #include "BackendTestSupport.h"
 #include "GoldenPicture.h"
-#include "HeadlessKernel.h"
 #include "KIV_ClippingLayer.h"
 #include "KIV_HorzSplittedSprite.h"
 #include "KIV_Solid.h"
@@ -22,23 +21,18 @@ namespace {
 // optimisation levels).
 constexpr Tolerance TOLERANCE{3, 5};
 
-class LayerScreenshotTest : public BackendTest {
+class LayerScreenshotTest : public ShippedBackendTest {
 protected:
     void SetUp() override {
-        BackendTest::SetUp();
-        shipped = ShippedAssets();
-        if (!fs::exists(shipped / "640x960.imglist"))
-            GTEST_SKIP() << "the resource folder is not assembled here";
-        host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options = HeadlessOptions(640, 960, shipped, root / "data");
-        options.seed = 7;
-        ASSERT_TRUE(LaunchKernel(*host, options));
+        ShippedBackendTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(LaunchShipped(640, 960, 7));
         // Draw on the demo's window with its own layers taken away: the screen makes one window only.
         window = EmptiedWindow();
     }
     void TearDown() override {
         window = nullptr;
-        BackendTest::TearDown();
+        ShippedBackendTest::TearDown();
     }
 
     template <class T>
@@ -90,7 +84,6 @@ protected:
         particles->Reset();
     }
 
-    fs::path shipped;
     Ptr<Window> window;
     VorraParticles* burst = nullptr;
 };

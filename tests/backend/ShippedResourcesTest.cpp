@@ -3,7 +3,6 @@
 #include <set>
 
 #include "BackendTestSupport.h"
-#include "HeadlessKernel.h"
 #include "KIV_Image.h"
 #include "KIV_ImageBase.h"
 
@@ -12,18 +11,13 @@ using namespace Kiv;
 namespace KivTest {
 namespace {
 
-class ShippedResourcesTest : public BackendTest {
+class ShippedResourcesTest : public ShippedBackendTest {
 protected:
     void SetUp() override {
-        BackendTest::SetUp();
-        shipped = ShippedAssets();
-        if (!fs::exists(shipped / "640x960.imglist"))
-            GTEST_SKIP() << "the resource folder is not assembled here";
-        host = std::make_unique<Tintwell::HeadlessHost>();
-        ASSERT_TRUE(LaunchKernel(*host, HeadlessOptions(640, 960, shipped, root / "data")));
+        ShippedBackendTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(LaunchShipped(640, 960));
     }
-
-    fs::path shipped;
 };
 
 TEST_F(ShippedResourcesTest, EveryImageOfTheLoadedClassLoadsAndPagesAreShared) {

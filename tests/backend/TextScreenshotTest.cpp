@@ -5,7 +5,6 @@
 // the lone space and the texture the planes of a styled text share.
 #include "BackendTestSupport.h"
 #include "GoldenPicture.h"
-#include "HeadlessKernel.h"
 #include "KIV_ImageBase.h"
 #include "KIV_Label.h"
 #include "KIV_MarkupLabel.h"
@@ -34,23 +33,22 @@ const char* const PARAGRAPHS[] = {
     "plateau d’une seule couleur en un minimum de coups : chaque coup compte.",
 };
 
-class TextScreenshotTest : public BackendTest {
+class TextScreenshotTest : public ShippedBackendTest {
 protected:
     void SetUp() override {
-        BackendTest::SetUp();
-        shipped = ShippedAssets();
-        if (!fs::exists(shipped / "640x960.imglist") || !fs::exists(shipped / "Ubuntu-Medium.ttf"))
-            GTEST_SKIP() << "the resource folder is not assembled here";
+        ShippedBackendTest::SetUp();
+        if (IsSkipped()) return;
+        if (!fs::exists(shipped / "Ubuntu-Medium.ttf"))
+            GTEST_SKIP() << "the shipped font is not assembled here";
     }
     void TearDown() override {
         window = nullptr;
-        BackendTest::TearDown();
+        ShippedBackendTest::TearDown();
     }
 
     void LaunchAt(int width, int height) {
         window = nullptr;
-        host = std::make_unique<Tintwell::HeadlessHost>();
-        ASSERT_TRUE(LaunchKernel(*host, HeadlessOptions(width, height, shipped, root / "data")));
+        ASSERT_TRUE(LaunchShipped(width, height));
         // The screen has one window, the demo's: emptied for the test's own layers.
         window = EmptiedWindow();
     }
@@ -110,7 +108,6 @@ protected:
         }
     }
 
-    fs::path shipped;
     Ptr<Window> window;
 };
 
