@@ -2,15 +2,14 @@
 // of the screen base, additive) drawn by the headless renderer at 640 x 960 with the shipped art, over the
 // backdrop; once as specified (upright stars) and once with every star spinning. Target: 4 ms a frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "HeadlessHost.h"
+#include "HeadlessKernel.h"
 #include "KIV_Device.h"
 #include "KIV_ImageBase.h"
-#include "KIV_KernelApp.h"
 #include "KIV_Sprite.h"
 #include "KIV_VorraParticles.h"
 #include "KIV_Window.h"
@@ -24,20 +23,12 @@ using namespace Kiv;
 class Burst {
 public:
     explicit Burst(double spinDegrees) {
-        data = fs::temp_directory_path() / ("kiv-bench-burst-" + std::to_string(getpid()));
-        fs::create_directories(data);
-        Tintwell::HostOptions options;
-        options.width = 640;
-        options.height = 960;
-        options.assetsDir = (fs::path(KIV_BINARY_DIR) / "assets").string();
-        options.dataDir = data.string();
-        options.lang = "en";
-        ready = host.Launch(options, std::make_unique<KernelApp>());
+        data = KivTest::FreshDataFolder("kiv-bench-burst");
+        ready =
+            KivTest::LaunchKernel(host, KivTest::HeadlessOptions(640, 960, KivTest::ShippedAssets(), data));
         if (!ready) return;
         // The screen has one window, the application's: emptied for the burst.
-        window = dynamic_cast<Window*>(Device::GetDefaultScreen()->GetWindow());
-        while (window->GetLayerCount() > 0)
-            window->RemoveLayer(window->GetLayerAt(0));
+        window = KivTest::EmptiedWindow();
         Ptr<Sprite> backdrop = Sprite::Create(window, Ptr<Str>(Str::Create("bk")));
         window->AddLayer(backdrop, 0);
         particles = new VorraParticles(window);

@@ -4,18 +4,17 @@
 // the frame that ends a flow re-tiles the board, and so does the undo that sets up the next. Target: 2 ms
 // median a frame at the size the play screen gives the board.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "HeadlessHost.h"
+#include "HeadlessKernel.h"
 #include "KIV_ActivityManager.h"
 #include "KIV_Controller.h"
 #include "KIV_Device.h"
 #include "KIV_GameLayer.h"
 #include "KIV_ImageBase.h"
-#include "KIV_KernelApp.h"
 #include "KIV_Package.h"
 #include "KIV_PackageManager.h"
 #include "KIV_Solid.h"
@@ -49,15 +48,9 @@ class FlowingBoard {
 public:
     // The board as wide as widthShare of the window allows.
     explicit FlowingBoard(double widthShare) {
-        data = fs::temp_directory_path() / ("kiv-bench-board-" + std::to_string(getpid()));
-        fs::create_directories(data);
-        Tintwell::HostOptions options;
-        options.width = 640;
-        options.height = 960;
-        options.assetsDir = (fs::path(KIV_BINARY_DIR) / "assets").string();
-        options.dataDir = data.string() + "/";
-        options.lang = "en";
-        ready = host.Launch(options, std::make_unique<KernelApp>());
+        data = KivTest::FreshDataFolder("kiv-bench-board");
+        ready =
+            KivTest::LaunchKernel(host, KivTest::HeadlessOptions(640, 960, KivTest::ShippedAssets(), data));
         if (!ready) return;
         window = new Window(Device::GetDefaultScreen());
         Ptr<Solid> backdrop = Solid::Create(window, Ptr<Color>(Color::RGB(0x17324A)));

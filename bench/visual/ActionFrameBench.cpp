@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "HeadlessHost.h"
+#include "HeadlessKernel.h"
 #include "KIV_ActivityManager.h"
 #include "KIV_Device.h"
-#include "KIV_KernelApp.h"
 #include "KIV_Layer.h"
 #include "KIV_MoveToAction.h"
 #include "KIV_PDRectLayer.h"
@@ -59,18 +59,11 @@ public:
 class AnimatedWindow {
 public:
     AnimatedWindow() {
-        Tintwell::HostOptions options;
-        options.width = 640;
-        options.height = 960;
-        options.assetsDir = (assets.root / "assets").string();
-        options.dataDir = (assets.root / "data").string();
-        options.lang = "en";
         host = std::make_unique<Tintwell::HeadlessHost>();
-        host->Launch(options, std::make_unique<Kiv::KernelApp>());
+        KivTest::LaunchKernel(
+            *host, KivTest::HeadlessOptions(640, 960, assets.root / "assets", assets.root / "data"));
         // The screen has one window, the application's: emptied for the benchmark's layers.
-        window = dynamic_cast<Kiv::Window*>(Kiv::Device::GetDefaultScreen()->GetWindow());
-        while (window->GetLayerCount() > 0)
-            window->RemoveLayer(window->GetLayerAt(0));
+        window = KivTest::EmptiedWindow();
         Kiv::Ptr<Kiv::Layer> root = new Kiv::Layer(window);
         window->AddLayer(root, 0);
         root->SetBounds(0, 0, window->GetWidth(), window->GetHeight());

@@ -3,17 +3,15 @@
 // SetOptimalSize runs them, at two widths in turn), and the whole SetText (markup, words, measuring,
 // rendering) followed by that layout.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "HeadlessHost.h"
-#include "KIV_DemoController.h"
+#include "HeadlessKernel.h"
 #include "KIV_Device.h"
 #include "KIV_ImageBase.h"
-#include "KIV_KernelApp.h"
 #include "KIV_MarkupLabel.h"
 #include "KIV_Window.h"
 
@@ -42,19 +40,11 @@ std::string HelpText() {
 class RichText {
 public:
     RichText() {
-        data = fs::temp_directory_path() / ("kiv-bench-text-" + std::to_string(getpid()));
-        fs::create_directories(data);
-        Tintwell::HostOptions options;
-        options.width = 640;
-        options.height = 960;
-        options.assetsDir = (fs::path(KIV_BINARY_DIR) / "assets").string();
-        options.dataDir = data.string();
-        options.lang = "en";
-        ready = host.Launch(options, std::make_unique<KernelApp>());
+        data = KivTest::FreshDataFolder("kiv-bench-text");
+        ready =
+            KivTest::LaunchKernel(host, KivTest::HeadlessOptions(640, 960, KivTest::ShippedAssets(), data));
         if (!ready) return;
-        window = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
-        while (window->GetLayerCount() > 0)
-            window->RemoveLayer(window->GetLayerAt(0));
+        window = KivTest::EmptiedWindow();
         holder = new Layer(window);
         window->AddLayer(holder, 0);
         label = new MarkupLabel(window);

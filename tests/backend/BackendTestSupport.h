@@ -1,5 +1,6 @@
 // Shared fixture of the backend tests: a resource folder with small scrambled image lists and pages, a
-// fresh writable folder, and the kernel launched with the demo controller in the headless host.
+// fresh writable folder, and the kernel launched with the demo controller in the headless host; and the same
+// on the resource folder the build assembles.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "HeadlessHost.h"
+#include "HeadlessKernel.h"
 #include "KIV_Device.h"
 #include "KIV_KernelApp.h"
 #include "KIV_PDWindowSite.h"
@@ -122,6 +124,26 @@ protected:
 
     fs::path root;
     std::unique_ptr<Tintwell::HeadlessHost> host;
+};
+
+// The kernel on the resource folder the build assembles; a test skips where the build has not assembled it.
+class ShippedBackendTest : public BackendTest {
+protected:
+    void SetUp() override {
+        BackendTest::SetUp();
+        shipped = ShippedAssets();
+        if (!fs::exists(shipped / "640x960.imglist"))
+            GTEST_SKIP() << "the resource folder is not assembled here";
+    }
+
+    bool LaunchShipped(int width, int height, std::uint32_t seed = 1) {
+        host = std::make_unique<Tintwell::HeadlessHost>();
+        Tintwell::HostOptions options = HeadlessOptions(width, height, shipped, root / "data");
+        options.seed = seed;
+        return LaunchKernel(*host, options);
+    }
+
+    fs::path shipped;
 };
 
 }  // namespace KivTest

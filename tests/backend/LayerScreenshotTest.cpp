@@ -2,11 +2,9 @@
 // a backdrop, sprites, a nine-part panel at two sizes, a three-part bar, a clipped stripe, a clear solid and
 // a particle burst, compared with a golden picture within a tolerance. The frame is also written to
 // <build>/screenshots/layers.png for looking at.
-#include <cstdlib>
-
 #include "BackendTestSupport.h"
+#include "GoldenPicture.h"
 #include "KIV_ClippingLayer.h"
-#include "KIV_DemoController.h"
 #include "KIV_HorzSplittedSprite.h"
 #include "KIV_Solid.h"
 #include "KIV_SplittedSprite.h"
@@ -21,48 +19,20 @@ namespace {
 
 // Channels within 3, at most 0.5 % of the pixels off (the particles' positions may round apart between
 // optimisation levels).
-bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
-    if (a.width != b.width || a.height != b.height) {
-        *why = "size differs";
-        return false;
-    }
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 3) {
-                ++off;
-                break;
-            }
-        }
-    }
-    *why = std::to_string(off) + " pixels off";
-    return off * 200 <= static_cast<std::size_t>(a.width) * a.height;
-}
+constexpr Tolerance TOLERANCE{3, 5};
 
-class LayerScreenshotTest : public BackendTest {
+class LayerScreenshotTest : public ShippedBackendTest {
 protected:
     void SetUp() override {
-        BackendTest::SetUp();
-        shipped = fs::path(KIV_BINARY_DIR) / "assets";
-        if (!fs::exists(shipped / "640x960.imglist"))
-            GTEST_SKIP() << "the resource folder is not assembled here";
-        host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
-        options.width = 640;
-        options.height = 960;
-        options.assetsDir = shipped.string();
-        options.dataDir = (root / "data").string();
-        options.lang = "en";
-        options.seed = 7;
-        ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
+        ShippedBackendTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(LaunchShipped(640, 960, 7));
         // Draw on the demo's window with its own layers taken away: the screen makes one window only.
-        window = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
-        while (window->GetLayerCount() > 0)
-            window->RemoveLayer(window->GetLayerAt(0));
+        window = EmptiedWindow();
     }
     void TearDown() override {
         window = nullptr;
-        BackendTest::TearDown();
+        ShippedBackendTest::TearDown();
     }
 
     template <class T>
@@ -114,7 +84,6 @@ protected:
         particles->Reset();
     }
 
-    fs::path shipped;
     Ptr<Window> window;
     VorraParticles* burst = nullptr;
 };
@@ -123,24 +92,7 @@ TEST_F(LayerScreenshotTest, MatchesTheGoldenWithinTolerance) {
     BuildScene();
     host->Advance(0.25);
     EXPECT_GT(burst->GetParticleCount(), 20);
-    const fs::path shots = fs::path(KIV_BINARY_DIR) / "screenshots";
-    fs::create_directories(shots);
-    ASSERT_TRUE(host->Screenshot((shots / "layers.png").string()));
-    vorra::Bitmap frame;
-    ASSERT_TRUE(vorra::Engine::Get().ReadPixels(&frame));
-
-    const std::string golden = std::string(KIV_SOURCE_DIR) + "/tests/backend/golden/layers.png";
-    if (std::getenv("KIV_UPDATE_GOLDEN") != nullptr) {
-        fs::create_directories(fs::path(golden).parent_path());
-        ASSERT_TRUE(vorra::SavePng(frame, golden));
-    }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << golden << " (make it with KIV_UPDATE_GOLDEN=1)";
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    vorra::Bitmap expected;
-    ASSERT_TRUE(vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &expected));
-    std::string why;
-    EXPECT_TRUE(CloseEnough(frame, expected, &why)) << why;
+    ExpectGolden(Screenshot("layers.png"), "tests/backend/golden", "layers.png", TOLERANCE);
 }
 
 TEST_F(LayerScreenshotTest, ClippedChildIsCutAtTheClipAndAClearSolidDrawsNothing) {

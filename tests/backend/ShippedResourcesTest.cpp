@@ -11,24 +11,13 @@ using namespace Kiv;
 namespace KivTest {
 namespace {
 
-class ShippedResourcesTest : public BackendTest {
+class ShippedResourcesTest : public ShippedBackendTest {
 protected:
     void SetUp() override {
-        BackendTest::SetUp();
-        shipped = fs::path(KIV_BINARY_DIR) / "assets";
-        if (!fs::exists(shipped / "640x960.imglist"))
-            GTEST_SKIP() << "the resource folder is not assembled here";
-        host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
-        options.width = 640;
-        options.height = 960;
-        options.assetsDir = shipped.string();
-        options.dataDir = (root / "data").string();
-        options.lang = "en";
-        ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
+        ShippedBackendTest::SetUp();
+        if (IsSkipped()) return;
+        ASSERT_TRUE(LaunchShipped(640, 960));
     }
-
-    fs::path shipped;
 };
 
 TEST_F(ShippedResourcesTest, EveryImageOfTheLoadedClassLoadsAndPagesAreShared) {

@@ -3,10 +3,8 @@
 // Russian and French, at two resolution classes, each compared with a golden picture within a tolerance
 // and written to <build>/screenshots/ for looking at. Also the text backend's own rules: invalid UTF-8,
 // the lone space and the texture the planes of a styled text share.
-#include <cstdlib>
-
 #include "BackendTestSupport.h"
-#include "KIV_DemoController.h"
+#include "GoldenPicture.h"
 #include "KIV_ImageBase.h"
 #include "KIV_Label.h"
 #include "KIV_MarkupLabel.h"
@@ -20,23 +18,7 @@ namespace KivTest {
 namespace {
 
 // Channels within 3, at most 0.5 % of the pixels off.
-bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
-    if (a.width != b.width || a.height != b.height) {
-        *why = "size differs";
-        return false;
-    }
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 3) {
-                ++off;
-                break;
-            }
-        }
-    }
-    *why = std::to_string(off) + " pixels off";
-    return off * 200 <= static_cast<std::size_t>(a.width) * a.height;
-}
+constexpr Tolerance TOLERANCE{3, 5};
 
 Ptr<Str> S(const char* text) {
     return Str::Create(text);
@@ -51,38 +33,24 @@ const char* const PARAGRAPHS[] = {
     "plateau d’une seule couleur en un minimum de coups : chaque coup compte.",
 };
 
-class TextScreenshotTest : public BackendTest {
+class TextScreenshotTest : public ShippedBackendTest {
 protected:
     void SetUp() override {
-        BackendTest::SetUp();
-        shipped = fs::path(KIV_BINARY_DIR) / "assets";
-        if (!fs::exists(shipped / "640x960.imglist") || !fs::exists(shipped / "Ubuntu-Medium.ttf"))
-            GTEST_SKIP() << "the resource folder is not assembled here";
+        ShippedBackendTest::SetUp();
+        if (IsSkipped()) return;
+        if (!fs::exists(shipped / "Ubuntu-Medium.ttf"))
+            GTEST_SKIP() << "the shipped font is not assembled here";
     }
     void TearDown() override {
         window = nullptr;
-        BackendTest::TearDown();
+        ShippedBackendTest::TearDown();
     }
 
     void LaunchAt(int width, int height) {
         window = nullptr;
-        host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
-        options.width = width;
-        options.height = height;
-        options.assetsDir = shipped.string();
-        options.dataDir = (root / "data").string();
-        options.lang = "en";
-        ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
-        window = DemoWindow();
-    }
-
-    // The screen has one window, the demo's: emptied for the test's own layers.
-    static Window* DemoWindow() {
-        Window* demo = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
-        while (demo->GetLayerCount() > 0)
-            demo->RemoveLayer(demo->GetLayerAt(0));
-        return demo;
+        ASSERT_TRUE(LaunchShipped(width, height));
+        // The screen has one window, the demo's: emptied for the test's own layers.
+        window = EmptiedWindow();
     }
 
     Label* AddLabel(Layer* parent, const char* text, Font* font, TextStyle* style, double top) {
@@ -140,7 +108,6 @@ protected:
         }
     }
 
-    fs::path shipped;
     Ptr<Window> window;
 };
 
@@ -153,23 +120,7 @@ TEST_F(TextScreenshotTest, StyledLabelsAndMarkedUpParagraphsMatchTheirGoldenAtTw
         LaunchAt(s.width, s.height);
         BuildScene();
         host->Advance(0.2);
-        const fs::path shots = fs::path(KIV_BINARY_DIR) / "screenshots";
-        fs::create_directories(shots);
-        ASSERT_TRUE(host->Screenshot((shots / s.name).string()));
-        vorra::Bitmap frame;
-        ASSERT_TRUE(vorra::Engine::Get().ReadPixels(&frame));
-        const std::string golden = std::string(KIV_SOURCE_DIR) + "/tests/backend/golden/" + s.name;
-        if (std::getenv("KIV_UPDATE_GOLDEN") != nullptr) {
-            ASSERT_TRUE(vorra::SavePng(frame, golden));
-        }
-        std::ifstream in(golden, std::ios::binary);
-        ASSERT_TRUE(in) << "missing " << golden << " (make it with KIV_UPDATE_GOLDEN=1)";
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        vorra::Bitmap expected;
-        ASSERT_TRUE(vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &expected));
-        std::string why;
-        EXPECT_TRUE(CloseEnough(frame, expected, &why)) << s.name << ": " << why;
+        ExpectGolden(Screenshot(s.name), "tests/backend/golden", s.name, TOLERANCE);
         window = nullptr;
         host.reset();
     }

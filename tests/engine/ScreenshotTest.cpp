@@ -1,10 +1,10 @@
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "EngineFixture.h"
+#include "GoldenPicture.h"
 #include "vorra/PainterNode.h"
 #include "vorra/ParticleNode.h"
 #include "vorra/RectNode.h"
@@ -103,39 +103,10 @@ protected:
     ParticleNode sparks;
 };
 
-// Channels within 2, at most 0.1 % of the pixels off.
-bool CloseEnough(const Bitmap& a, const Bitmap& b, std::string* why) {
-    if (a.width != b.width || a.height != b.height) {
-        *why = "size differs";
-        return false;
-    }
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 2) {
-                ++off;
-                break;
-            }
-        }
-    }
-    *why = std::to_string(off) + " pixels off";
-    return off * 1000 <= static_cast<std::size_t>(a.width) * a.height;
-}
-
 TEST_F(ScreenshotTest, MatchesTheGoldenWithinTolerance) {
-    const std::string golden = std::string(KIV_SOURCE_DIR) + "/tests/engine/golden/scene.png";
-    const Bitmap frame = Frame();
-    if (std::getenv("KIV_UPDATE_GOLDEN") != nullptr) {
-        fs::create_directories(fs::path(golden).parent_path());
-        ASSERT_TRUE(SavePng(frame, golden));
-    }
-    std::vector<std::uint8_t> bytes;
-    ASSERT_TRUE(ReadWholeFile(golden, &bytes))
-        << "missing " << golden << " (make it with KIV_UPDATE_GOLDEN=1)";
-    Bitmap expected;
-    ASSERT_TRUE(DecodeImage(bytes.data(), bytes.size(), ImageKind::Png, &expected));
-    std::string why;
-    EXPECT_TRUE(CloseEnough(frame, expected, &why)) << why;
+    // Channels within 2, at most 0.1 % of the pixels off.
+    KivTest::ExpectGolden(KivTest::Screenshot("scene.png"), "tests/engine/golden", "scene.png",
+                          KivTest::Tolerance{2, 1});
 }
 
 TEST_F(ScreenshotTest, SavedScreenshotDecodesToTheFrame) {

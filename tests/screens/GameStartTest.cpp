@@ -3,26 +3,27 @@
 // the home screen 0.1 s after the last step; drawn with its bar half full at two resolution classes and
 // turned to landscape, compared with golden pictures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <vector>
 
+#include "GoldenPicture.h"
 #include "HeadlessHost.h"
+#include "HeadlessKernel.h"
 #include "KIV_AppController.h"
 #include "KIV_Device.h"
 #include "KIV_HomeScene.h"
 #include "KIV_KernelApp.h"
 #include "KIV_PreloadScene.h"
-#include "vorra/Bitmap.h"
-#include "vorra/Engine.h"
-#include "vorra/ResourceLoader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+const char* const GOLDEN = "tests/screens/golden";
+// Channels within 2, at most 0.1 % of the pixels off.
+constexpr KivTest::Tolerance TOLERANCE{2, 1};
 
 class GameStartTest : public ::testing::Test {
 protected:
@@ -32,17 +33,10 @@ protected:
     }
 
     void Launch(int width, int height) {
-        data = fs::temp_directory_path() / ("kiv-screens-" + std::to_string(getpid()));
-        fs::remove_all(data);
-        fs::create_directories(data);
+        data = KivTest::FreshDataFolder("kiv-screens");
         host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
-        options.width = width;
-        options.height = height;
-        options.assetsDir = std::string(KIV_BINARY_DIR) + "/assets";
-        options.dataDir = data.string() + "/";
-        options.lang = "en";
-        ASSERT_TRUE(host->Launch(options, std::make_unique<Kiv::KernelApp>()));
+        ASSERT_TRUE(KivTest::LaunchKernel(
+            *host, KivTest::HeadlessOptions(width, height, KivTest::ShippedAssets(), data)));
     }
 
     static Tintwell::AppController* App() {
@@ -51,52 +45,9 @@ protected:
     static Kiv::Scene* Shown() { return App()->GetMainWindow()->GetScene(); }
     static Tintwell::PreloadScene* Loading() { return dynamic_cast<Tintwell::PreloadScene*>(Shown()); }
 
-    // The frame, also written into the build's screenshots folder for anyone to look at.
-    vorra::Bitmap Shot(const std::string& name) {
-        fs::path folder = fs::path(KIV_BINARY_DIR) / "screenshots";
-        fs::create_directories(folder);
-        EXPECT_TRUE(host->Screenshot((folder / name).string()));
-        vorra::Bitmap frame;
-        EXPECT_TRUE(vorra::Engine::Get().ReadPixels(&frame));
-        return frame;
-    }
-
     fs::path data;
     std::unique_ptr<Tintwell::HeadlessHost> host;
 };
-
-// Channels within 2, at most 0.1 % of the pixels off.
-bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
-    if (a.width != b.width || a.height != b.height) {
-        *why = "size differs";
-        return false;
-    }
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 2) {
-                ++off;
-                break;
-            }
-        }
-    }
-    *why = std::to_string(off) + " pixels off";
-    return off * 1000 <= static_cast<std::size_t>(a.width) * a.height;
-}
-
-void ExpectGolden(const vorra::Bitmap& frame, const std::string& name) {
-    const std::string golden = std::string(KIV_SOURCE_DIR) + "/tests/screens/golden/" + name;
-    if (std::getenv("KIV_UPDATE_GOLDEN") != nullptr) {
-        ASSERT_TRUE(vorra::SavePng(frame, golden));
-    }
-    std::vector<std::uint8_t> bytes;
-    ASSERT_TRUE(vorra::ReadWholeFile(golden, &bytes))
-        << "missing " << golden << " (make it with KIV_UPDATE_GOLDEN=1)";
-    vorra::Bitmap expected;
-    ASSERT_TRUE(vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &expected));
-    std::string why;
-    EXPECT_TRUE(CloseEnough(frame, expected, &why)) << name << ": " << why;
-}
 
 TEST_F(GameStartTest,
        TheLoadingScreenRunsTheRealPreloadListToTheEndAndMovesOn0Point1SecondsAfterTheLastStep) {
@@ -139,7 +90,7 @@ TEST_F(GameStartTest, TheLoadingScreenWithItsBarHalfFullMatchesItsGoldenAtTwoRes
         Launch(s.width, s.height);
         ASSERT_NE(Loading(), nullptr);
         Loading()->GetProgress()->SetPosition(0.5);
-        ExpectGolden(Shot(s.name), s.name);
+        KivTest::ExpectGolden(KivTest::Screenshot(s.name), GOLDEN, s.name, TOLERANCE);
         host->Quit();
         host.reset();
     }
@@ -160,7 +111,8 @@ TEST_F(GameStartTest, ATurnedWindowLaysTheLoadingScreenOutForLandscapeBehindTheF
     host->Advance(0.25);
     EXPECT_FALSE(loading->IsSceneAnimating());
     EXPECT_TRUE(Kiv::Device::IsPreloadingCompleted());
-    ExpectGolden(Shot("preload-960x640.png"), "preload-960x640.png");
+    KivTest::ExpectGolden(KivTest::Screenshot("preload-960x640.png"), GOLDEN, "preload-960x640.png",
+                          TOLERANCE);
 }
 
 }  // namespace
