@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "BackendTestSupport.h"
+#include "GoldenPicture.h"
 #include "KIV_DemoController.h"
 #include "KIV_Scroller.h"
 #include "KIV_Solid.h"
@@ -30,25 +31,6 @@ Window* EmptiedDemoWindow() {
     while (window->GetLayerCount() > 0)
         window->RemoveLayer(window->GetLayerAt(0));
     return window;
-}
-
-// Channels within 3, at most 0.5 % of the pixels off.
-bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
-    if (a.width != b.width || a.height != b.height) {
-        *why = "size differs";
-        return false;
-    }
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 3) {
-                ++off;
-                break;
-            }
-        }
-    }
-    *why = std::to_string(off) + " pixels off";
-    return off * 200 <= static_cast<std::size_t>(a.width) * a.height;
 }
 
 struct ShotSize {
@@ -148,24 +130,8 @@ TEST_P(ScrollerScreenshotTest, AColumnHalfwayThroughItsBounceMatchesTheGolden) {
 
     const std::string name =
         "scroller_bounce_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
-    const fs::path shots = fs::path(KIV_BINARY_DIR) / "screenshots";
-    fs::create_directories(shots);
-    ASSERT_TRUE(host->Screenshot((shots / name).string()));
-    vorra::Bitmap frame;
-    ASSERT_TRUE(vorra::Engine::Get().ReadPixels(&frame));
-
-    const std::string golden = std::string(KIV_SOURCE_DIR) + "/tests/widgets/golden/" + name;
-    if (std::getenv("KIV_UPDATE_GOLDEN") != nullptr) {
-        fs::create_directories(fs::path(golden).parent_path());
-        ASSERT_TRUE(vorra::SavePng(frame, golden));
-    }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << "missing " << golden << " (make it with KIV_UPDATE_GOLDEN=1)";
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    vorra::Bitmap expected;
-    ASSERT_TRUE(vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &expected));
-    std::string why;
-    EXPECT_TRUE(CloseEnough(frame, expected, &why)) << why;
+    // Channels within 3, at most 0.5 % of the pixels off.
+    KivTest::ExpectGolden(KivTest::Screenshot(name), "tests/widgets/golden", name, {3, 5});
 
     host->Advance(Scroller::SETTLE_SECONDS);
     EXPECT_NEAR(list->GetTop(), 0, 1e-9) << "back at the top";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GoldenPicture.h"
 #include "HeadlessHost.h"
 #include "KIV_CheckBoxOption.h"
 #include "KIV_DemoController.h"
@@ -40,25 +41,6 @@ using namespace Kiv;
 
 Ptr<Str> S(const char* text) {
     return Str::Create(text);
-}
-
-// Channels within 3, at most 0.5 % of the pixels off.
-bool CloseEnough(const vorra::Bitmap& a, const vorra::Bitmap& b, std::string* why) {
-    if (a.width != b.width || a.height != b.height) {
-        *why = "size differs";
-        return false;
-    }
-    std::size_t off = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(a.rgba[i + c] - b.rgba[i + c]) > 3) {
-                ++off;
-                break;
-            }
-        }
-    }
-    *why = std::to_string(off) + " pixels off";
-    return off * 200 <= static_cast<std::size_t>(a.width) * a.height;
 }
 
 // The game's look, built from the shipped art the way its skin does: rectangular and navigation buttons on
@@ -167,23 +149,7 @@ protected:
     void ExpectGolden(const char* what) {
         host->Advance(1.0);
         const std::string name = Name(what);
-        fs::path folder = fs::path(KIV_BINARY_DIR) / "screenshots";
-        fs::create_directories(folder);
-        ASSERT_TRUE(host->Screenshot((folder / name).string()));
-        vorra::Bitmap frame;
-        ASSERT_TRUE(vorra::Engine::Get().ReadPixels(&frame));
-        const std::string golden = std::string(KIV_SOURCE_DIR) + "/tests/widgets/golden/" + name;
-        if (std::getenv("KIV_UPDATE_GOLDEN") != nullptr) {
-            fs::create_directories(fs::path(golden).parent_path());
-            ASSERT_TRUE(vorra::SavePng(frame, golden));
-        }
-        std::vector<std::uint8_t> bytes;
-        ASSERT_TRUE(vorra::ReadWholeFile(golden, &bytes))
-            << "missing " << golden << " (make it with KIV_UPDATE_GOLDEN=1)";
-        vorra::Bitmap expected;
-        ASSERT_TRUE(vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &expected));
-        std::string why;
-        EXPECT_TRUE(CloseEnough(frame, expected, &why)) << name << ": " << why;
+        KivTest::ExpectGolden(KivTest::Screenshot(name), "tests/widgets/golden", name, {3, 5});
     }
 
     Slider* MakeSlider(double h) {
