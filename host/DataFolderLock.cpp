@@ -18,26 +18,26 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder, std::s
     std::string file = folder;
     if (!file.empty() && file.back() != '/') file += '/';
     file += FILE_NAME;
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
-    if (descriptor < 0) {
+    const int opened = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0644);
+    if (opened < 0) {
         *why = std::strerror(errno);
         return Result::Unavailable;
     }
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        close(descriptor);
+        close(opened);
         if (error == EWOULDBLOCK) return Result::HeldElsewhere;
         *why = std::strerror(error);
         return Result::Unavailable;
     }
-    descriptor_ = descriptor;
+    descriptor = opened;
     return Result::Acquired;
 }
 
 void DataFolderLock::Release() {
-    if (descriptor_ < 0) return;
-    close(descriptor_);
-    descriptor_ = -1;
+    if (descriptor < 0) return;
+    close(descriptor);
+    descriptor = -1;
 }
 
 }  // namespace Tintwell

@@ -26,10 +26,10 @@ public:
     // folder ends in "/" or not; why receives the system's error for Unavailable.
     Result Acquire(const std::string& folder, std::string* why);
     void Release();
-    bool IsHeld() const { return descriptor_ >= 0; }
+    bool IsHeld() const { return descriptor >= 0; }
 
 private:
-    int descriptor_ = -1;
+    int descriptor = -1;
 };
 
 }  // namespace Tintwell

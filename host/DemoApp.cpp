@@ -7,9 +7,9 @@
 namespace Tintwell {
 
 void DemoApp::OnRendererInit(int width, int height) {
-    ++rendererInits_;
-    scene_.SetSize(static_cast<float>(width), static_cast<float>(height));
-    scene_.SetCenter(width / 2.0f, height / 2.0f);
+    ++rendererInits;
+    scene.SetSize(static_cast<float>(width), static_cast<float>(height));
+    scene.SetCenter(width / 2.0f, height / 2.0f);
 }
 
 void DemoApp::OnLaunch() {
@@ -17,8 +17,8 @@ void DemoApp::OnLaunch() {
     std::fprintf(stderr, "tintwell: the game is not linked into this build yet; showing an empty window\n");
     engine.SetInputDelegate(this);
     engine.SetAnimationInterval(1.0 / 60);
-    frameTask_ = engine.GetScheduler().Schedule([this](float) { ++frames_; }, 1.0f / 60.0f);
-    engine.RunWithScene(&scene_);
+    frameTask = engine.GetScheduler().Schedule([this](float) { ++frames; }, 1.0f / 60.0f);
+    engine.RunWithScene(&scene);
 }
 
 void DemoApp::OnEnterBackground() {
@@ -34,7 +34,7 @@ void DemoApp::OnEnterForeground() {
 void DemoApp::OnTerminate() {
     vorra::Engine& engine = vorra::Engine::Get();
     if (engine.HasEnded()) return;
-    engine.GetScheduler().Unschedule(frameTask_);
+    engine.GetScheduler().Unschedule(frameTask);
     engine.SetInputDelegate(nullptr);
     engine.Sound().End();
     engine.End();

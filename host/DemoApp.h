@@ -19,19 +19,19 @@ public:
 
     void TouchBegan(float x, float y) override;
     void TouchMoved(float, float) override {}
-    void TouchEnded(float, float) override { ++touches_; }
+    void TouchEnded(float, float) override { ++touches; }
     void TouchCancelled() override {}
     void BackKey() override { OnTerminate(); }
 
-    int Frames() const { return frames_; }
-    int Touches() const { return touches_; }
+    int Frames() const { return frames; }
+    int Touches() const { return touches; }
 
 private:
-    vorra::Node scene_;
-    vorra::TaskId frameTask_ = 0;
-    int frames_ = 0;
-    int touches_ = 0;
-    int rendererInits_ = 0;
+    vorra::Node scene;
+    vorra::TaskId frameTask = 0;
+    int frames = 0;
+    int touches = 0;
+    int rendererInits = 0;
 };
 
 }  // namespace Tintwell

@@ -19,18 +19,18 @@ extern char** environ;
 
 namespace Tintwell {
 
-DesktopBridge::DesktopBridge(Settings settings) : settings_(std::move(settings)) {}
+DesktopBridge::DesktopBridge(Settings chosen) : settings(std::move(chosen)) {}
 
 int DesktopBridge::getDPI() {
     const int dpi =
-        settings_.dpi > 0 ? settings_.dpi : Kiv::DesktopMetrics::Dpi(settings_.width, settings_.height);
+        settings.dpi > 0 ? settings.dpi : Kiv::DesktopMetrics::Dpi(settings.width, settings.height);
     return dpi > 0 ? dpi : FALLBACK_DPI;
 }
 
 std::string DesktopBridge::getProp(const std::string& key) {
-    ++propQueries_;
-    if (key == "store") return settings_.store;
-    if (key == "news-base") return settings_.newsBase;
+    ++propQueries;
+    if (key == "store") return settings.store;
+    if (key == "news-base") return settings.newsBase;
     return {};
 }
 
@@ -41,8 +41,8 @@ bool DesktopBridge::openURL(const std::string& url) {
         return false;
     }
     std::fprintf(stderr, "tintwell: opening %s\n", web.c_str());
-    opened_.push_back(web);
-    return settings_.launchOpener ? LaunchOpener(web, settings_.openerWaitMs) : true;
+    opened.push_back(web);
+    return settings.launchOpener ? LaunchOpener(web, settings.openerWaitMs) : true;
 }
 
 namespace {
@@ -81,18 +81,18 @@ bool DesktopBridge::LaunchOpener(const std::string& url, int waitMs) {
 }
 
 int DesktopBridge::getViewIndents() {
-    return (settings_.indentTop & 0xFFFF) | ((settings_.indentBottom & 0xFFFF) << 16);
+    return (settings.indentTop & 0xFFFF) | ((settings.indentBottom & 0xFFFF) << 16);
 }
 
 void DesktopBridge::SetIndents(int top, int bottom) {
-    settings_.indentTop = top;
-    settings_.indentBottom = bottom;
+    settings.indentTop = top;
+    settings.indentBottom = bottom;
 }
 
 void DesktopBridge::setKeepScreenOn(int on) {
-    keepScreenOn_ = on != 0;
+    keepScreenOn = on != 0;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (keepScreenOn_) {
+    if (keepScreenOn) {
         SDL_DisableScreenSaver();
     } else {
         SDL_EnableScreenSaver();
@@ -100,7 +100,7 @@ void DesktopBridge::setKeepScreenOn(int on) {
 }
 
 int DesktopBridge::isConnectedToInternetQuick() {
-    return settings_.connected ? 1 : 0;
+    return settings.connected ? 1 : 0;
 }
 
 int DesktopBridge::measureText(const std::string& text, const std::string& fontPath, int size) {
@@ -114,12 +114,12 @@ int DesktopBridge::measureText(const std::string& text, const std::string& fontP
 }
 
 int DesktopBridge::getDefaultFontSize() {
-    if (settings_.fontSize > 0) return settings_.fontSize;
-    return std::max(1, Kiv::DesktopMetrics::DefaultFontSize(settings_.width, settings_.height));
+    if (settings.fontSize > 0) return settings.fontSize;
+    return std::max(1, Kiv::DesktopMetrics::DefaultFontSize(settings.width, settings.height));
 }
 
 std::string DesktopBridge::getLanguage() {
-    return settings_.language;
+    return settings.language;
 }
 
 std::string LanguageFromLocale(const char* lang) {

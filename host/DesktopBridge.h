@@ -32,7 +32,7 @@ public:
         bool touchTest = false;  // the application starts its random touch test at launch
     };
 
-    explicit DesktopBridge(Settings settings);
+    explicit DesktopBridge(Settings chosen);
 
     int getDPI() override;
     std::string getProp(const std::string& key) override;
@@ -43,15 +43,15 @@ public:
     int measureText(const std::string& text, const std::string& fontPath, int size) override;
     int getDefaultFontSize() override;
     std::string getLanguage() override;
-    bool isNativeTimerSupported() override { return settings_.nativeTimer; }
-    bool isTouchTestRequested() override { return settings_.touchTest; }
+    bool isNativeTimerSupported() override { return settings.nativeTimer; }
+    bool isTouchTestRequested() override { return settings.touchTest; }
 
-    void SetLanguage(std::string language) { settings_.language = std::move(language); }
+    void SetLanguage(std::string language) { settings.language = std::move(language); }
     void SetIndents(int top, int bottom);
-    void SetNativeTimer(bool supported) { settings_.nativeTimer = supported; }
-    const std::vector<std::string>& OpenedUrls() const { return opened_; }  // the web forms handed out
-    bool KeepsScreenOn() const { return keepScreenOn_; }
-    int PropQueries() const { return propQueries_; }
+    void SetNativeTimer(bool supported) { settings.nativeTimer = supported; }
+    const std::vector<std::string>& OpenedUrls() const { return opened; }  // the web forms handed out
+    bool KeepsScreenOn() const { return keepScreenOn; }
+    int PropQueries() const { return propQueries; }
 
     // Starts xdg-open with the address as its only argument, without a shell, and answers its exit status.
     // An opener still running after waitMs (one that keeps a browser in the foreground) has opened the page:
@@ -59,10 +59,10 @@ public:
     static bool LaunchOpener(const std::string& url, int waitMs = OPENER_WAIT_MS);
 
 private:
-    Settings settings_;
-    std::vector<std::string> opened_;
-    bool keepScreenOn_ = false;
-    int propQueries_ = 0;
+    Settings settings;
+    std::vector<std::string> opened;
+    bool keepScreenOn = false;
+    int propQueries = 0;
 };
 
 // The language of a LANG value: its first two letters, lower case; "en" for C, POSIX or nothing usable.

@@ -12,7 +12,7 @@ namespace Tintwell {
 
 class EventMapper {
 public:
-    explicit EventMapper(HostCore& core) : core_(core) {}
+    explicit EventMapper(HostCore& host) : core(host) {}
 
     void Handle(const SDL_Event& event);
 
@@ -20,10 +20,10 @@ private:
     void DebugKey(int key);
     bool WindowSettled() const;
 
-    HostCore& core_;
-    int touchPointer_ = 0;
-    int screenshots_ = 0;
-    bool hadFocus_ = false;
+    HostCore& core;
+    int touchPointer = 0;
+    int screenshots = 0;
+    bool hadFocus = false;
 };
 
 }  // namespace Tintwell

@@ -7,23 +7,23 @@
 namespace Tintwell {
 
 HeadlessHost::~HeadlessHost() {
-    core_.Stop();
-    if (launched_) vorra::SetClock(nullptr);
+    core.Stop();
+    if (launched) vorra::SetClock(nullptr);
 }
 
 bool HeadlessHost::Launch(HostOptions options, std::unique_ptr<vorra::AppDelegate> app) {
     options.headless = true;
-    vorra::SetClock(&clock_);
-    launched_ = true;
-    if (!core_.Start(options, std::move(app))) return false;
+    vorra::SetClock(&clock);
+    launched = true;
+    if (!core.Start(options, std::move(app))) return false;
     // A headless engine always records sounds: there is no device to play them on.
-    sounds_ = dynamic_cast<vorra::RecordingSoundPlayer*>(&vorra::Engine::Get().Sound());
+    sounds = dynamic_cast<vorra::RecordingSoundPlayer*>(&vorra::Engine::Get().Sound());
     return true;
 }
 
 const std::vector<std::string>& HeadlessHost::Sounds() const {
     static const std::vector<std::string> none;
-    return sounds_ != nullptr ? sounds_->Calls() : none;
+    return sounds != nullptr ? sounds->Calls() : none;
 }
 
 // Ticks land exactly when due, as the windowed host's wait ends; a tick due within the scheduler's
@@ -33,41 +33,41 @@ void HeadlessHost::Advance(double seconds) {
     vorra::Engine& engine = vorra::Engine::Get();
     const auto span = static_cast<std::uint64_t>(std::llround(seconds * 1e6));
     if (span == 0) return;
-    const std::uint64_t end = clock_.MonotonicMicros() + span;
+    const std::uint64_t end = clock.MonotonicMicros() + span;
     const auto last = end + static_cast<std::uint64_t>(vorra::Scheduler::TOLERANCE_SECONDS * 1e6);
     bool tickedInPlace = false;
     while (!engine.HasEnded() && !Interrupted()) {
-        const std::uint64_t now = clock_.MonotonicMicros();
-        double wait = engine.IsAnimating() ? std::ceil(core_.SecondsUntilTick() * 1e6) : HUGE_VAL;
+        const std::uint64_t now = clock.MonotonicMicros();
+        double wait = engine.IsAnimating() ? std::ceil(core.SecondsUntilTick() * 1e6) : HUGE_VAL;
         // A tick may find the next one due at once (idle work that took its whole turn); the one after that
         // moves the clock, so that the loop always ends.
         if (wait <= 0 && tickedInPlace) wait = 1;
         const double due = static_cast<double>(now) + wait;
         if (due > static_cast<double>(last)) {
-            if (now < end) clock_.Advance(end - now);
+            if (now < end) clock.Advance(end - now);
             return;
         }
-        clock_.Advance(static_cast<std::uint64_t>(wait));
+        clock.Advance(static_cast<std::uint64_t>(wait));
         tickedInPlace = wait <= 0;
         engine.Tick();
-        core_.CountFrame();
+        core.CountFrame();
     }
 }
 
 void HeadlessHost::TouchDown(float x, float y) {
-    lastX_ = x;
-    lastY_ = y;
+    lastX = x;
+    lastY = y;
     vorra::Engine::Get().TouchDown(x, y);
 }
 
 void HeadlessHost::TouchMove(float x, float y) {
-    lastX_ = x;
-    lastY_ = y;
+    lastX = x;
+    lastY = y;
     vorra::Engine::Get().TouchMove(x, y);
 }
 
 void HeadlessHost::TouchUp() {
-    vorra::Engine::Get().TouchUp(lastX_, lastY_);
+    vorra::Engine::Get().TouchUp(lastX, lastY);
 }
 
 void HeadlessHost::TouchCancel() {
@@ -89,19 +89,19 @@ void HeadlessHost::Back() {
 }
 
 void HeadlessHost::Background() {
-    core_.EnterBackground();
+    core.EnterBackground();
 }
 
 void HeadlessHost::Foreground() {
-    core_.EnterForeground();
+    core.EnterForeground();
 }
 
 void HeadlessHost::SetLanguage(const std::string& language) {
-    core_.Bridge().SetLanguage(language);
+    core.Bridge().SetLanguage(language);
 }
 
 void HeadlessHost::SetIndents(int top, int bottom) {
-    core_.Bridge().SetIndents(top, bottom);
+    core.Bridge().SetIndents(top, bottom);
 }
 
 bool HeadlessHost::Screenshot(const std::string& file) {
@@ -112,19 +112,19 @@ bool HeadlessHost::Screenshot(const std::string& file) {
 }
 
 void HeadlessHost::Quit() {
-    core_.Terminate();
+    core.Terminate();
 }
 
 void HeadlessHost::ContextLost() {
-    core_.ContextLost();
+    core.ContextLost();
 }
 
 bool HeadlessHost::Interrupted() {
-    if (!interrupted_ && HostCore::TakeTerminateRequest()) {
-        interrupted_ = true;
+    if (!interrupted && HostCore::TakeTerminateRequest()) {
+        interrupted = true;
         Quit();
     }
-    return interrupted_;
+    return interrupted;
 }
 
 bool HeadlessHost::RunStep(const ScriptStep& step, std::string* error) {

@@ -43,12 +43,12 @@ public:
     void Quit();         // the terminate path
     void ContextLost();  // as if the renderer had lost its textures
 
-    bool HasEnded() const { return core_.HasEnded(); }
-    int Frames() const { return core_.Frames(); }
-    const std::vector<std::string>& OpenedUrls() { return core_.Bridge().OpenedUrls(); }
+    bool HasEnded() const { return core.HasEnded(); }
+    int Frames() const { return core.Frames(); }
+    const std::vector<std::string>& OpenedUrls() { return core.Bridge().OpenedUrls(); }
     const std::vector<std::string>& Sounds() const;  // every sound player call, in order
-    vorra::ManualClock& Clock() { return clock_; }
-    HostCore& Core() { return core_; }
+    vorra::ManualClock& Clock() { return clock; }
+    HostCore& Core() { return core; }
 
     // Reads a whole script (see HostUsage), then runs it; false with a message naming the line of the first
     // malformed step (nothing has run then), of a screenshot that could not be written, or of the step a
@@ -60,12 +60,12 @@ private:
     bool RunStep(const ScriptStep& step, std::string* error);
     bool Interrupted();  // a pending terminate request has taken the terminate path
 
-    vorra::ManualClock clock_;
-    HostCore core_;
-    vorra::RecordingSoundPlayer* sounds_ = nullptr;
-    float lastX_ = 0, lastY_ = 0;
-    bool launched_ = false;
-    bool interrupted_ = false;
+    vorra::ManualClock clock;
+    HostCore core;
+    vorra::RecordingSoundPlayer* sounds = nullptr;
+    float lastX = 0, lastY = 0;
+    bool launched = false;
+    bool interrupted = false;
 };
 
 }  // namespace Tintwell

@@ -88,8 +88,8 @@ std::string HostCore::SystemFont(const HostOptions& options) {
     return AssetsDir(options) + "Ubuntu-Medium.ttf";
 }
 
-bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDelegate> app) {
-    if (!app) {
+bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDelegate> application) {
+    if (!application) {
         std::fprintf(stderr, "tintwell: no application to start\n");
         return false;
     }
@@ -119,16 +119,16 @@ bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDeleg
     s.launchOpener = options.browser && !options.headless;
     s.newsBase = options.newsBase;
     s.touchTest = options.touchTest;
-    bridge_ = std::make_unique<DesktopBridge>(s);
-    Kiv::HostBridge::Install(bridge_.get());
+    bridge = std::make_unique<DesktopBridge>(s);
+    Kiv::HostBridge::Install(bridge.get());
 
-    app_ = std::move(app);
-    background_ = false;
-    terminated_ = false;
-    started_ = true;
-    frames_ = 0;
-    app_->OnRendererInit(config.width, config.height);
-    app_->OnLaunch();
+    app = std::move(application);
+    background = false;
+    terminated = false;
+    started = true;
+    frames = 0;
+    app->OnRendererInit(config.width, config.height);
+    app->OnLaunch();
     return true;
 }
 
@@ -141,7 +141,7 @@ bool HostCore::LockWritableDir(const std::string& dir, bool headless) {
         return false;
     }
     std::string why;
-    switch (lock_.Acquire(dir, &why)) {
+    switch (lock.Acquire(dir, &why)) {
         case DataFolderLock::Result::Acquired:
             return true;
         case DataFolderLock::Result::HeldElsewhere:
@@ -158,40 +158,40 @@ bool HostCore::LockWritableDir(const std::string& dir, bool headless) {
 }
 
 void HostCore::Stop() {
-    if (started_) std::fprintf(stderr, "tintwell: ended after %d frames\n", frames_);
-    started_ = false;
-    app_.reset();
-    if (bridge_) Kiv::HostBridge::Install(nullptr);
-    bridge_.reset();
+    if (started) std::fprintf(stderr, "tintwell: ended after %d frames\n", frames);
+    started = false;
+    app.reset();
+    if (bridge) Kiv::HostBridge::Install(nullptr);
+    bridge.reset();
     vorra::Engine::Get().Shutdown();
-    lock_.Release();
+    lock.Release();
 }
 
 void HostCore::EnterBackground() {
-    if (background_ || HasEnded()) return;
+    if (background || HasEnded()) return;
     vorra::Engine::Get().TouchCancel();
-    background_ = true;
-    app_->OnEnterBackground();
+    background = true;
+    app->OnEnterBackground();
 }
 
 void HostCore::EnterForeground() {
-    if (!background_ || HasEnded()) return;
-    background_ = false;
-    app_->OnEnterForeground();
+    if (!background || HasEnded()) return;
+    background = false;
+    app->OnEnterForeground();
 }
 
 void HostCore::Terminate() {
-    if (terminated_ || HasEnded()) return;
-    terminated_ = true;
+    if (terminated || HasEnded()) return;
+    terminated = true;
     vorra::Engine::Get().TouchCancel();
-    app_->OnTerminate();
+    app->OnTerminate();
     vorra::Engine::Get().End();
 }
 
 double HostCore::SecondsUntilTick() const {
     vorra::Engine& engine = vorra::Engine::Get();
     const double frame = engine.SecondsUntilFrame();
-    if (!bridge_ || !bridge_->isNativeTimerSupported()) return frame;
+    if (!bridge || !bridge->isNativeTimerSupported()) return frame;
     return std::min(frame, engine.SecondsUntilTaskDue());
 }
 
@@ -199,7 +199,7 @@ void HostCore::ContextLost() {
     if (HasEnded()) return;
     vorra::Engine& engine = vorra::Engine::Get();
     engine.ReloadGraphics();
-    app_->OnRendererInit(engine.FrameWidth(), engine.FrameHeight());
+    app->OnRendererInit(engine.FrameWidth(), engine.FrameHeight());
 }
 
 }  // namespace Tintwell

@@ -25,31 +25,31 @@ public:
     // bridge, then the renderer-init and launch calls. False with a message on stderr when something
     // essential is missing, and when another instance runs on the same writable folder (told in a message
     // box too when windowed); nothing in the writable folder is touched then.
-    bool Start(const HostOptions& options, std::unique_ptr<vorra::AppDelegate> app);
+    bool Start(const HostOptions& options, std::unique_ptr<vorra::AppDelegate> application);
     void Stop();  // the delegate, the bridge, the engine and the folder lock go away
 
     void EnterBackground();
     void EnterForeground();
     void Terminate();  // the application saves and ends the engine; nothing happens a second time
     void ContextLost();
-    bool InBackground() const { return background_; }
-    void CountFrame() { ++frames_; }
-    int Frames() const { return frames_; }
+    bool InBackground() const { return background; }
+    void CountFrame() { ++frames; }
+    int Frames() const { return frames; }
     bool HasEnded() const { return vorra::Engine::Get().HasEnded(); }
     // Seconds until the engine's next tick is due: the next frame, or sooner the earliest scheduled task
     // when the host serves as a native timer (it waits exactly); 0 when due now.
     double SecondsUntilTick() const;
 
     // SIGINT and SIGTERM ask for the terminate path; the hosts' loops take the request between frames.
-    static void RequestTerminate() { terminateRequested_ = 1; }  // async-signal-safe
+    static void RequestTerminate() { _terminateRequested = 1; }  // async-signal-safe
     static bool TakeTerminateRequest() {
-        const bool requested = terminateRequested_ != 0;
-        terminateRequested_ = 0;
+        const bool requested = _terminateRequested != 0;
+        _terminateRequested = 0;
         return requested;
     }
 
-    DesktopBridge& Bridge() { return *bridge_; }
-    vorra::AppDelegate& App() { return *app_; }
+    DesktopBridge& Bridge() { return *bridge; }
+    vorra::AppDelegate& App() { return *app; }
 
     // Folder resolution, exposed for tests: the writable folder ends in "/".
     static std::string WritableDir(const HostOptions& options);
@@ -61,14 +61,14 @@ private:
     // False, with the reason told, when the writable folder cannot be made or another instance holds it.
     bool LockWritableDir(const std::string& dir, bool headless);
 
-    DataFolderLock lock_;
-    std::unique_ptr<DesktopBridge> bridge_;
-    std::unique_ptr<vorra::AppDelegate> app_;
-    bool background_ = false;
-    bool terminated_ = false;
-    bool started_ = false;
-    int frames_ = 0;
-    static inline volatile std::sig_atomic_t terminateRequested_ = 0;
+    DataFolderLock lock;
+    std::unique_ptr<DesktopBridge> bridge;
+    std::unique_ptr<vorra::AppDelegate> app;
+    bool background = false;
+    bool terminated = false;
+    bool started = false;
+    int frames = 0;
+    static inline volatile std::sig_atomic_t _terminateRequested = 0;
 };
 
 }  // namespace Tintwell

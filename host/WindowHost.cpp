@@ -27,7 +27,7 @@ void WindowHost::DefaultSize(int usableWidth, int usableHeight, int* width, int*
 // wait, so that a signal is noticed.
 int WindowHost::WaitMilliseconds() const {
     if (!vorra::Engine::Get().IsAnimating()) return IDLE_WAIT_MS;
-    const double due = std::ceil(core_.SecondsUntilTick() * 1000);
+    const double due = std::ceil(core.SecondsUntilTick() * 1000);
     return static_cast<int>(std::min(due, static_cast<double>(IDLE_WAIT_MS)));
 }
 
@@ -44,15 +44,15 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
         SDL_GetDisplayUsableBounds(0, &usable);
         DefaultSize(usable.w, usable.h, &options.width, &options.height);
     }
-    if (!core_.Start(options, std::move(app))) {
-        core_.Stop();
+    if (!core.Start(options, std::move(app))) {
+        core.Stop();
         return 1;
     }
     vorra::Engine& engine = vorra::Engine::Get();
-    EventMapper events(core_);
+    EventMapper events(core);
     while (!engine.HasEnded()) {
         if (HostCore::TakeTerminateRequest()) {
-            core_.Terminate();
+            core.Terminate();
             break;
         }
         SDL_Event event;
@@ -62,15 +62,15 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
                 events.Handle(event);
         }
         if (engine.HasEnded() || !engine.IsAnimating()) continue;
-        if (core_.SecondsUntilTick() > 0) continue;
+        if (core.SecondsUntilTick() > 0) continue;
         engine.Tick();
         if (engine.HasEnded()) break;
         engine.Draw();
         engine.Present();
-        core_.CountFrame();
-        if (core_.Frames() == options.frames) core_.Terminate();
+        core.CountFrame();
+        if (core.Frames() == options.frames) core.Terminate();
     }
-    core_.Stop();
+    core.Stop();
     return 0;
 }
 

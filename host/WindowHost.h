@@ -21,7 +21,7 @@ public:
 private:
     int WaitMilliseconds() const;
 
-    HostCore core_;
+    HostCore core;
 };
 
 }  // namespace Tintwell

@@ -29,11 +29,11 @@ public:
     // True when the user asked for the automatic touch test to run from the launch (a stress test).
     virtual bool isTouchTestRequested() { return false; }
 
-    static void Install(HostBridge* bridge) { current_ = bridge; }  // null removes it
-    static HostBridge* Current() { return current_; }
+    static void Install(HostBridge* bridge) { _current = bridge; }  // null removes it
+    static HostBridge* Current() { return _current; }
 
 private:
-    static inline HostBridge* current_ = nullptr;
+    static inline HostBridge* _current = nullptr;
 };
 
 }  // namespace Kiv

@@ -22,16 +22,16 @@ std::int64_t SystemClock::UtcSeconds() {
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-ManualClock::ManualClock(std::uint64_t startMicros, std::int64_t utc)
-    : micros_(startMicros), utcAnchor_(startMicros), utc_(utc) {}
+ManualClock::ManualClock(std::uint64_t startMicros, std::int64_t startUtc)
+    : micros(startMicros), utcAnchor(startMicros), utc(startUtc) {}
 
 std::int64_t ManualClock::UtcSeconds() {
-    return utc_ + static_cast<std::int64_t>((micros_ - utcAnchor_) / 1'000'000u);
+    return utc + static_cast<std::int64_t>((micros - utcAnchor) / 1'000'000u);
 }
 
 void ManualClock::SetUtc(std::int64_t seconds) {
-    utc_ = seconds;
-    utcAnchor_ = micros_;
+    utc = seconds;
+    utcAnchor = micros;
 }
 
 Clock& TheClock() {

@@ -22,16 +22,16 @@ public:
 // Moves only when told to.
 class ManualClock : public Clock {
 public:
-    explicit ManualClock(std::uint64_t startMicros = 1'000'000, std::int64_t utc = 1'700'000'000);
-    std::uint64_t MonotonicMicros() override { return micros_; }
+    explicit ManualClock(std::uint64_t startMicros = 1'000'000, std::int64_t startUtc = 1'700'000'000);
+    std::uint64_t MonotonicMicros() override { return micros; }
     std::int64_t UtcSeconds() override;  // moves along with the monotonic time
-    void Advance(std::uint64_t micros) { micros_ += micros; }
+    void Advance(std::uint64_t elapsed) { micros += elapsed; }
     void SetUtc(std::int64_t seconds);
 
 private:
-    std::uint64_t micros_;
-    std::uint64_t utcAnchor_;  // monotonic time at which utc_ was set
-    std::int64_t utc_;
+    std::uint64_t micros;
+    std::uint64_t utcAnchor;  // monotonic time at which utc was set
+    std::int64_t utc;
 };
 
 Clock& TheClock();            // a SystemClock unless SetClock() installed another

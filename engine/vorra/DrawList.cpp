@@ -46,9 +46,9 @@ bool UprightWhole(const SDL_FPoint c[4], float tolerance, SDL_Rect* out) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* renderer, SDL_Surface* direct)
-    : renderer_(renderer),
-      direct_(direct != nullptr && direct->format->format == SDL_PIXELFORMAT_ARGB8888 ? direct : nullptr) {}
+DrawList::DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface)
+    : renderer(sdlRenderer),
+      direct(surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr) {}
 
 Affine Affine::RotateDegrees(float degrees) {
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -57,64 +57,64 @@ Affine Affine::RotateDegrees(float degrees) {
     return Affine{cs, sn, -sn, cs, 0, 0};
 }
 
-void DrawList::SetClip(const std::optional<SDL_Rect>& clip) {
-    if (SameRect(clip, clip_)) return;
+void DrawList::SetClip(const std::optional<SDL_Rect>& newClip) {
+    if (SameRect(newClip, clip)) return;
     Flush();
-    clip_ = clip;
-    if (clip_) {
-        SDL_RenderSetClipRect(renderer_, &*clip_);
+    clip = newClip;
+    if (clip) {
+        SDL_RenderSetClipRect(renderer, &*clip);
     } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
     }
 }
 
-void DrawList::Prepare(Texture* texture, Blend blend) {
-    if ((vertices_.empty() && blits_.empty()) || (texture == texture_ && blend == blend_)) {
-        texture_ = texture;
-        blend_ = blend;
+void DrawList::Prepare(Texture* image, Blend mode) {
+    if ((vertices.empty() && blits.empty()) || (image == texture && mode == blend)) {
+        texture = image;
+        blend = mode;
         return;
     }
     Flush();
-    texture_ = texture;
-    blend_ = blend;
+    texture = image;
+    blend = mode;
 }
 
 SDL_Vertex DrawList::Vertex(SDL_FPoint p, SDL_FPoint uv, Rgba color) const {
     return SDL_Vertex{p, SDL_Color{color.r, color.g, color.b, color.a}, uv};
 }
 
-void DrawList::Quad(Texture* texture, Blend blend, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
+void DrawList::Quad(Texture* image, Blend mode, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                     Rgba color) {
-    Prepare(texture, blend);
-    if (TryBlit(texture, blend, corners, uv, color)) return;
-    const int base = static_cast<int>(vertices_.size());
+    Prepare(image, mode);
+    if (TryBlit(image, mode, corners, uv, color)) return;
+    const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back(Vertex(corners[i], uv[i], color));
+        vertices.push_back(Vertex(corners[i], uv[i], color));
     for (int i : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(base + i);
+        indices.push_back(base + i);
 }
 
-void DrawList::SolidQuad(Blend blend, const SDL_FPoint corners[4], Rgba color) {
+void DrawList::SolidQuad(Blend mode, const SDL_FPoint corners[4], Rgba color) {
     static constexpr SDL_FPoint none[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
-    Quad(nullptr, blend, corners, none, color);
+    Quad(nullptr, mode, corners, none, color);
 }
 
-void DrawList::Triangle(Blend blend, const SDL_FPoint points[3], Rgba color) {
-    Prepare(nullptr, blend);
-    const int base = static_cast<int>(vertices_.size());
+void DrawList::Triangle(Blend mode, const SDL_FPoint points[3], Rgba color) {
+    Prepare(nullptr, mode);
+    const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 3; ++i) {
-        vertices_.push_back(Vertex(points[i], SDL_FPoint{0, 0}, color));
-        indices_.push_back(base + i);
+        vertices.push_back(Vertex(points[i], SDL_FPoint{0, 0}, color));
+        indices.push_back(base + i);
     }
 }
 
-bool DrawList::TryBlit(const Texture* texture, Blend blend, const SDL_FPoint corners[4],
-                       const SDL_FPoint uv[4], Rgba color) {
-    if (direct_ == nullptr || blend != Blend::Normal) return false;
-    Blit blit{SDL_Rect{}, 0, 0, color, indices_.size()};
+bool DrawList::TryBlit(const Texture* image, Blend mode, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
+                       Rgba color) {
+    if (direct == nullptr || mode != Blend::Normal) return false;
+    Blit blit{SDL_Rect{}, 0, 0, color, indices.size()};
     if (!UprightWhole(corners, 0, &blit.dst)) return false;
-    if (texture != nullptr) {
-        const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    if (image != nullptr) {
+        const auto tw = static_cast<float>(image->Width()), th = static_cast<float>(image->Height());
         const SDL_FPoint texels[4] = {{uv[0].x * tw, uv[0].y * th},
                                       {uv[1].x * tw, uv[1].y * th},
                                       {uv[2].x * tw, uv[2].y * th},
@@ -122,59 +122,59 @@ bool DrawList::TryBlit(const Texture* texture, Blend blend, const SDL_FPoint cor
         SDL_Rect src;
         if (!UprightWhole(texels, TEXEL_TOLERANCE, &src) || src.w != blit.dst.w || src.h != blit.dst.h)
             return false;
-        if (src.x < 0 || src.y < 0 || src.x + src.w > texture->Width() || src.y + src.h > texture->Height())
+        if (src.x < 0 || src.y < 0 || src.x + src.w > image->Width() || src.y + src.h > image->Height())
             return false;
         blit.srcX = src.x;
         blit.srcY = src.y;
     }
-    blits_.push_back(blit);
-    ++directBlits_;
+    blits.push_back(blit);
+    ++directBlits;
     return true;
 }
 
 void DrawList::Geometry(std::size_t fromIndex, std::size_t toIndex, SDL_Texture** bound) {
     if (fromIndex == toIndex) return;
-    if (texture_ != nullptr && *bound == nullptr) {
-        *bound = texture_->Bind(renderer_);
+    if (texture != nullptr && *bound == nullptr) {
+        *bound = texture->Bind(renderer);
         if (*bound == nullptr) return;
-        SDL_SetTextureBlendMode(*bound, ToSdl(blend_));
+        SDL_SetTextureBlendMode(*bound, ToSdl(blend));
     }
-    if (texture_ == nullptr) {
+    if (texture == nullptr) {
         // Untextured geometry uses the draw blend mode, which starts as NONE (translucent would turn opaque).
-        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend_));
+        SDL_SetRenderDrawBlendMode(renderer, ToSdl(blend));
     }
-    SDL_RenderGeometry(renderer_, *bound, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data() + fromIndex, static_cast<int>(toIndex - fromIndex));
+    SDL_RenderGeometry(renderer, *bound, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data() + fromIndex, static_cast<int>(toIndex - fromIndex));
 }
 
 void DrawList::Run(const Blit& blit) {
     // The software renderer may still hold queued commands (the clear, earlier geometry) for the surface.
-    SDL_RenderFlush(renderer_);
-    const SDL_Rect frame{0, 0, direct_->w, direct_->h};
-    SDL_Rect clip = frame;
-    if (clip_ && !SDL_IntersectRect(&*clip_, &frame, &clip)) return;
-    if (texture_ == nullptr) {
-        BlendFill(direct_, clip, blit.dst, blit.color);
+    SDL_RenderFlush(renderer);
+    const SDL_Rect frame{0, 0, direct->w, direct->h};
+    SDL_Rect visible = frame;
+    if (clip && !SDL_IntersectRect(&*clip, &frame, &visible)) return;
+    if (texture == nullptr) {
+        BlendFill(direct, visible, blit.dst, blit.color);
         return;
     }
-    BlendTexels(direct_, clip, blit.dst, texture_->Argb(), texture_->Width(), blit.srcX, blit.srcY,
+    BlendTexels(direct, visible, blit.dst, texture->Argb(), texture->Width(), blit.srcX, blit.srcY,
                 blit.color);
 }
 
 void DrawList::Flush() {
-    if (vertices_.empty() && blits_.empty()) return;
+    if (vertices.empty() && blits.empty()) return;
     SDL_Texture* bound = nullptr;
     std::size_t from = 0;
-    for (const Blit& blit : blits_) {
+    for (const Blit& blit : blits) {
         Geometry(from, blit.indexMark, &bound);
         from = blit.indexMark;
         Run(blit);
     }
-    Geometry(from, indices_.size(), &bound);
-    ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
-    blits_.clear();
+    Geometry(from, indices.size(), &bound);
+    ++drawCalls;
+    vertices.clear();
+    indices.clear();
+    blits.clear();
 }
 
 }  // namespace vorra

@@ -35,23 +35,23 @@ struct Rgba {
 
 class DrawList {
 public:
-    // direct: the ARGB8888 surface the software renderer draws into, or null for SDL only.
-    explicit DrawList(SDL_Renderer* renderer, SDL_Surface* direct = nullptr);
+    // surface: the ARGB8888 surface the software renderer draws into, or null for SDL only.
+    explicit DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface = nullptr);
     ~DrawList() { Flush(); }
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
-    void SetClip(const std::optional<SDL_Rect>& clip);  // frame pixels; nullopt = unclipped
+    void SetClip(const std::optional<SDL_Rect>& newClip);  // frame pixels; nullopt = unclipped
 
     // corners: top-left, top-right, bottom-right, bottom-left in frame pixels; uv the same corners in 0…1.
-    void Quad(Texture* texture, Blend blend, const SDL_FPoint corners[4], const SDL_FPoint uv[4], Rgba color);
-    void Triangle(Blend blend, const SDL_FPoint points[3], Rgba color);  // untextured
+    void Quad(Texture* image, Blend mode, const SDL_FPoint corners[4], const SDL_FPoint uv[4], Rgba color);
+    void Triangle(Blend mode, const SDL_FPoint points[3], Rgba color);  // untextured
     // Untextured quad, indexed like a textured one, so the software renderer can fill it as a rectangle.
-    void SolidQuad(Blend blend, const SDL_FPoint corners[4], Rgba color);
+    void SolidQuad(Blend mode, const SDL_FPoint corners[4], Rgba color);
     void Flush();
 
-    int DrawCalls() const { return drawCalls_; }      // batches flushed, however they were drawn
-    int DirectBlits() const { return directBlits_; }  // quads blended straight into the direct target
+    int DrawCalls() const { return drawCalls; }      // batches flushed, however they were drawn
+    int DirectBlits() const { return directBlits; }  // quads blended straight into the direct target
 
 private:
     struct Blit {
@@ -61,23 +61,23 @@ private:
         std::size_t indexMark;  // indices of the batch queued before this quad
     };
 
-    void Prepare(Texture* texture, Blend blend);
-    bool TryBlit(const Texture* texture, Blend blend, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
+    void Prepare(Texture* image, Blend mode);
+    bool TryBlit(const Texture* image, Blend mode, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                  Rgba color);
     void Geometry(std::size_t fromIndex, std::size_t toIndex, SDL_Texture** bound);
     void Run(const Blit& blit);
     SDL_Vertex Vertex(SDL_FPoint p, SDL_FPoint uv, Rgba color) const;
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* direct_;
-    Texture* texture_ = nullptr;
-    Blend blend_ = Blend::Normal;
-    std::optional<SDL_Rect> clip_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Blit> blits_;
-    int drawCalls_ = 0;
-    int directBlits_ = 0;
+    SDL_Renderer* renderer;
+    SDL_Surface* direct;
+    Texture* texture = nullptr;
+    Blend blend = Blend::Normal;
+    std::optional<SDL_Rect> clip;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Blit> blits;
+    int drawCalls = 0;
+    int directBlits = 0;
 };
 
 }  // namespace vorra

@@ -16,10 +16,10 @@ Engine& Engine::Get() {
     return engine;
 }
 
-bool Engine::Init(const EngineConfig& config) {
+bool Engine::Init(const EngineConfig& newConfig) {
     Shutdown();
-    config_ = config;
-    const Uint32 systems = config.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    config = newConfig;
+    const Uint32 systems = newConfig.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         std::fprintf(stderr, "vorra: SDL_Init failed: %s\n", SDL_GetError());
         return false;
@@ -28,38 +28,38 @@ bool Engine::Init(const EngineConfig& config) {
         Shutdown();
         return false;
     }
-    loader_.SetRoot(config.assetsDir);
-    ParticleSystem::SetSeedBase(config.particleSeed);
-    textures_ = std::make_unique<TextureCache>(loader_);
-    text_ = std::make_unique<TextRenderer>(loader_);
-    text_->SetDefaultFontFile(config.defaultFontFile);
-    if (config.headless || !config.audio) {
-        sound_ = std::make_unique<RecordingSoundPlayer>();
+    loader.SetRoot(newConfig.assetsDir);
+    ParticleSystem::SetSeedBase(newConfig.particleSeed);
+    textures = std::make_unique<TextureCache>(loader);
+    text = std::make_unique<TextRenderer>(loader);
+    text->SetDefaultFontFile(newConfig.defaultFontFile);
+    if (newConfig.headless || !newConfig.audio) {
+        sound = std::make_unique<RecordingSoundPlayer>();
     } else {
-        sound_ = std::make_unique<MixerSoundPlayer>(loader_);
+        sound = std::make_unique<MixerSoundPlayer>(loader);
     }
-    interval_ = DEFAULT_INTERVAL;
-    directBlits_ = true;
-    animating_ = false;
-    ended_ = false;
-    touching_ = false;
+    interval = DEFAULT_INTERVAL;
+    directBlits = true;
+    animating = false;
+    ended = false;
+    touching = false;
     return true;
 }
 
 bool Engine::CreateSurface() {
-    if (config_.headless) {
-        surface_ =
-            SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (config.headless) {
+        surface =
+            SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     } else {
-        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   config_.width, config_.height, SDL_WINDOW_SHOWN);
-        if (window_ != nullptr) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-            if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  config.width, config.height, SDL_WINDOW_SHOWN);
+        if (window != nullptr) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+            if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
     }
-    if (renderer_ == nullptr) {
+    if (renderer == nullptr) {
         std::fprintf(stderr, "vorra: cannot create the drawing surface: %s\n", SDL_GetError());
         return false;
     }
@@ -68,55 +68,55 @@ bool Engine::CreateSurface() {
 
 void Engine::DestroySurface() {
     Texture::InvalidateAll();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (surface_ != nullptr) SDL_FreeSurface(surface_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    renderer_ = nullptr;
-    surface_ = nullptr;
-    window_ = nullptr;
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    renderer = nullptr;
+    surface = nullptr;
+    window = nullptr;
 }
 
 void Engine::Shutdown() {
-    if (sound_) sound_->End();
-    sound_.reset();
-    http_.reset();
-    text_.reset();
-    textures_.reset();
-    scheduler_ = Scheduler();
-    loader_ = ResourceLoader();
-    root_ = nullptr;
-    input_ = nullptr;
-    if (renderer_ == nullptr && window_ == nullptr && surface_ == nullptr) return;
+    if (sound) sound->End();
+    sound.reset();
+    http.reset();
+    text.reset();
+    textures.reset();
+    scheduler = Scheduler();
+    loader = ResourceLoader();
+    root = nullptr;
+    input = nullptr;
+    if (renderer == nullptr && window == nullptr && surface == nullptr) return;
     DestroySurface();
     SDL_Quit();
 }
 
 void Engine::SetFrameSize(int width, int height) {
-    if (width <= 0 || height <= 0 || (width == config_.width && height == config_.height)) return;
-    config_.width = width;
-    config_.height = height;
-    if (window_ != nullptr) {
-        SDL_SetWindowSize(window_, width, height);
+    if (width <= 0 || height <= 0 || (width == config.width && height == config.height)) return;
+    config.width = width;
+    config.height = height;
+    if (window != nullptr) {
+        SDL_SetWindowSize(window, width, height);
         return;
     }
-    if (renderer_ == nullptr) return;
+    if (renderer == nullptr) return;
     DestroySurface();
     CreateSurface();
 }
 
 HttpClient& Engine::Http() {
-    if (!http_) http_ = std::make_unique<HttpClient>();
-    return *http_;
+    if (!http) http = std::make_unique<HttpClient>();
+    return *http;
 }
 
 void Engine::SetAnimationInterval(double seconds) {
-    if (seconds > 0) interval_ = seconds;
+    if (seconds > 0) interval = seconds;
 }
 
 void Engine::StartAnimation() {
-    if (ended_) return;
-    if (!animating_) lastMicros_ = TheClock().MonotonicMicros();
-    animating_ = true;
+    if (ended) return;
+    if (!animating) lastMicros = TheClock().MonotonicMicros();
+    animating = true;
 }
 
 static double SecondsSince(std::uint64_t micros) {
@@ -124,96 +124,96 @@ static double SecondsSince(std::uint64_t micros) {
 }
 
 double Engine::SecondsUntilFrame() const {
-    return std::max(0.0, interval_ - SecondsSince(lastMicros_));
+    return std::max(0.0, interval - SecondsSince(lastMicros));
 }
 
 double Engine::SecondsUntilTaskDue() const {
-    return scheduler_.SecondsUntilDue(SecondsSince(lastMicros_));
+    return scheduler.SecondsUntilDue(SecondsSince(lastMicros));
 }
 
 void Engine::StopAnimation() {
-    animating_ = false;
+    animating = false;
 }
 
-void Engine::RunWithScene(Node* root) {
-    root_ = root;
+void Engine::RunWithScene(Node* scene) {
+    root = scene;
     StartAnimation();
 }
 
 void Engine::End() {
-    ended_ = true;
-    animating_ = false;
-    root_ = nullptr;
+    ended = true;
+    animating = false;
+    root = nullptr;
 }
 
 void Engine::SetSoundPlayer(std::unique_ptr<SoundPlayer> player) {
-    if (sound_) sound_->End();
-    sound_ = std::move(player);
+    if (sound) sound->End();
+    sound = std::move(player);
 }
 
 void Engine::TouchDown(float x, float y, int pointer) {
-    if (touching_) return;
-    touching_ = true;
-    touchPointer_ = pointer;
-    if (input_ != nullptr) input_->TouchBegan(x, y);
+    if (touching) return;
+    touching = true;
+    touchPointer = pointer;
+    if (input != nullptr) input->TouchBegan(x, y);
 }
 
 void Engine::TouchMove(float x, float y, int pointer) {
-    if (!touching_ || pointer != touchPointer_) return;
-    if (input_ != nullptr) input_->TouchMoved(x, y);
+    if (!touching || pointer != touchPointer) return;
+    if (input != nullptr) input->TouchMoved(x, y);
 }
 
 void Engine::TouchUp(float x, float y, int pointer) {
-    if (!touching_ || pointer != touchPointer_) return;
-    touching_ = false;
-    if (input_ != nullptr) input_->TouchEnded(x, y);
+    if (!touching || pointer != touchPointer) return;
+    touching = false;
+    if (input != nullptr) input->TouchEnded(x, y);
 }
 
 void Engine::TouchCancel() {
-    if (!touching_) return;
-    touching_ = false;
-    if (input_ != nullptr) input_->TouchCancelled();
+    if (!touching) return;
+    touching = false;
+    if (input != nullptr) input->TouchCancelled();
 }
 
 void Engine::BackKey() {
-    if (input_ != nullptr) input_->BackKey();
+    if (input != nullptr) input->BackKey();
 }
 
 void Engine::Wheel(float x, float y, float dx, float dy) {
-    if (input_ != nullptr) input_->Wheel(x, y, dx, dy);
+    if (input != nullptr) input->Wheel(x, y, dx, dy);
 }
 
 void Engine::Tick() {
-    if (!animating_ || ended_) return;
+    if (!animating || ended) return;
     const std::uint64_t now = TheClock().MonotonicMicros();
-    const float dt = static_cast<float>(static_cast<double>(now - lastMicros_) / 1e6);
-    lastMicros_ = now;
-    if (root_ != nullptr) AdvanceTree(*root_, dt);
-    scheduler_.Update(dt);
-    if (http_ && animating_) http_->Poll();
+    const float dt = static_cast<float>(static_cast<double>(now - lastMicros) / 1e6);
+    lastMicros = now;
+    if (root != nullptr) AdvanceTree(*root, dt);
+    scheduler.Update(dt);
+    if (http && animating) http->Poll();
 }
 
 void Engine::Draw() {
-    if (renderer_ == nullptr || ended_) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    DrawList list(renderer_, directBlits_ ? surface_ : nullptr);
-    if (root_ != nullptr) DrawTree(*root_, list);
-    drawCalls_ = list.DrawCalls();
-    directBlitCount_ = list.DirectBlits();
+    if (renderer == nullptr || ended) return;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    DrawList list(renderer, directBlits ? surface : nullptr);
+    if (root != nullptr) DrawTree(*root, list);
+    drawCalls = list.DrawCalls();
+    directBlitCount = list.DirectBlits();
 }
 
 void Engine::Present() {
-    if (renderer_ != nullptr && window_ != nullptr) SDL_RenderPresent(renderer_);
+    if (renderer != nullptr && window != nullptr) SDL_RenderPresent(renderer);
 }
 
 bool Engine::ReadPixels(Bitmap* out) {
-    if (renderer_ == nullptr) return false;
-    Bitmap frame(config_.width, config_.height);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
-                             frame.width * 4) != 0) {
+    if (renderer == nullptr) return false;
+    Bitmap frame(config.width, config.height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(), frame.width * 4) !=
+        0) {
         return false;
     }
     for (std::size_t i = 3; i < frame.rgba.size(); i += 4)
@@ -229,7 +229,7 @@ bool Engine::SaveScreenshot(const std::string& file) {
 
 int Engine::MaxTextureSize() const {
     SDL_RendererInfo info;
-    if (renderer_ == nullptr || SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0) return 0;
     if (info.max_texture_width == 0) return info.max_texture_height;
     if (info.max_texture_height == 0) return info.max_texture_width;
     return std::min(info.max_texture_width, info.max_texture_height);
@@ -237,9 +237,9 @@ int Engine::MaxTextureSize() const {
 
 void Engine::ReloadGraphics() {
     Texture::InvalidateAll();
-    if (renderer_ == nullptr) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (renderer == nullptr) return;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }
 
 }  // namespace vorra

@@ -38,55 +38,55 @@ public:
     static Engine& Get();
 
     bool Init(
-        const EngineConfig& config);  // false (with SDL's message on stderr) when no surface can be made
-    void Shutdown();                  // frees every service; Init may follow again
-    bool IsInitialised() const { return renderer_ != nullptr; }
-    bool IsHeadless() const { return config_.headless; }
-    const EngineConfig& Config() const { return config_; }
-    const std::string& WritableDir() const { return config_.writableDir; }
+        const EngineConfig& newConfig);  // false (with SDL's message on stderr) when no surface can be made
+    void Shutdown();                     // frees every service; Init may follow again
+    bool IsInitialised() const { return renderer != nullptr; }
+    bool IsHeadless() const { return config.headless; }
+    const EngineConfig& Config() const { return config; }
+    const std::string& WritableDir() const { return config.writableDir; }
 
     // ---- frame and animation ----
     void SetFrameSize(int width, int height);
-    int FrameWidth() const { return config_.width; }
-    int FrameHeight() const { return config_.height; }
+    int FrameWidth() const { return config.width; }
+    int FrameHeight() const { return config.height; }
     void SetAnimationInterval(double seconds);
-    double AnimationInterval() const { return interval_; }
+    double AnimationInterval() const { return interval; }
     void StartAnimation();  // the next frame's dt starts now: a pause is not counted
     void StopAnimation();   // nothing runs: no advancing, no tasks, no HTTP deliveries
-    bool IsAnimating() const { return animating_; }
+    bool IsAnimating() const { return animating; }
     // Seconds until the next frame by the animation interval; 0 when it is due.
     double SecondsUntilFrame() const;
     // Seconds until the earliest scheduled task is due (infinity when none asks): a host that can wait
     // exactly ticks then as well, so timers need not wait for the next frame.
     double SecondsUntilTaskDue() const;
-    void RunWithScene(Node* root);  // the engine does not own the scene
-    Node* RunningScene() const { return root_; }
+    void RunWithScene(Node* scene);  // the engine does not own the scene
+    Node* RunningScene() const { return root; }
     void End();  // the scene is gone: no more frames; the host loop stops
-    bool HasEnded() const { return ended_; }
+    bool HasEnded() const { return ended; }
 
     // ---- services ----
-    Scheduler& GetScheduler() { return scheduler_; }
-    ResourceLoader& Resources() { return loader_; }
-    TextureCache& Textures() { return *textures_; }
-    TextRenderer& Text() { return *text_; }
-    SoundPlayer& Sound() { return *sound_; }
+    Scheduler& GetScheduler() { return scheduler; }
+    ResourceLoader& Resources() { return loader; }
+    TextureCache& Textures() { return *textures; }
+    TextRenderer& Text() { return *text; }
+    SoundPlayer& Sound() { return *sound; }
     void SetSoundPlayer(std::unique_ptr<SoundPlayer> player);  // tests: a RecordingSoundPlayer
     // Made on first use, so a program that fetches nothing never initialises curl.
     HttpClient& Http();
-    bool HasHttp() const { return http_ != nullptr; }
-    SDL_Window* Window() const { return window_; }
-    SDL_Renderer* Renderer() const { return renderer_; }
+    bool HasHttp() const { return http != nullptr; }
+    SDL_Window* Window() const { return window; }
+    SDL_Renderer* Renderer() const { return renderer; }
     // The renderer's largest texture side in pixels; 0 when it sets no limit or there is no renderer.
     int MaxTextureSize() const;
 
     // ---- input: only the pointer that began the current touch is forwarded ----
-    void SetInputDelegate(InputDelegate* delegate) { input_ = delegate; }
-    InputDelegate* Input() const { return input_; }
+    void SetInputDelegate(InputDelegate* delegate) { input = delegate; }
+    InputDelegate* Input() const { return input; }
     void TouchDown(float x, float y, int pointer = 0);  // ignored while a touch is in progress
     void TouchMove(float x, float y, int pointer = 0);
     void TouchUp(float x, float y, int pointer = 0);
     void TouchCancel();  // a touch in progress is cancelled (focus or capture lost, going to the background)
-    bool IsTouching() const { return touching_; }
+    bool IsTouching() const { return touching; }
     void BackKey();
     void Wheel(float x, float y, float dx, float dy);  // see InputDelegate::Wheel
 
@@ -94,11 +94,11 @@ public:
     void Tick();  // one engine frame: advance the scene, run due tasks, deliver HTTP completions
     void Draw();  // the scene into the frame
     void Present();
-    int LastDrawCalls() const { return drawCalls_; }
-    int LastDirectBlits() const { return directBlitCount_; }
+    int LastDrawCalls() const { return drawCalls; }
+    int LastDirectBlits() const { return directBlitCount; }
     // Headless: upright unscaled quads are blended straight into the frame surface, the rest goes through
     // SDL. Off: everything through SDL (tests compare the two).
-    void SetDirectBlits(bool on) { directBlits_ = on; }
+    void SetDirectBlits(bool on) { directBlits = on; }
     bool ReadPixels(Bitmap* out);  // the frame as drawn, alpha forced to 255
     bool SaveScreenshot(const std::string& file);
     void ReloadGraphics();  // the renderer lost its textures: every texture uploads again on next use
@@ -108,27 +108,27 @@ private:
     bool CreateSurface();
     void DestroySurface();
 
-    EngineConfig config_;
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    ResourceLoader loader_;
-    Scheduler scheduler_;
-    std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<TextRenderer> text_;
-    std::unique_ptr<SoundPlayer> sound_;
-    std::unique_ptr<HttpClient> http_;
-    InputDelegate* input_ = nullptr;
-    Node* root_ = nullptr;
-    double interval_ = DEFAULT_INTERVAL;
-    bool animating_ = false;
-    bool ended_ = false;
-    std::uint64_t lastMicros_ = 0;
-    bool touching_ = false;
-    int touchPointer_ = 0;
-    int drawCalls_ = 0;
-    int directBlitCount_ = 0;
-    bool directBlits_ = true;
+    EngineConfig config;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ResourceLoader loader;
+    Scheduler scheduler;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextRenderer> text;
+    std::unique_ptr<SoundPlayer> sound;
+    std::unique_ptr<HttpClient> http;
+    InputDelegate* input = nullptr;
+    Node* root = nullptr;
+    double interval = DEFAULT_INTERVAL;
+    bool animating = false;
+    bool ended = false;
+    std::uint64_t lastMicros = 0;
+    bool touching = false;
+    int touchPointer = 0;
+    int drawCalls = 0;
+    int directBlitCount = 0;
+    bool directBlits = true;
 };
 
 }  // namespace vorra

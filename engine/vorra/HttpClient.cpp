@@ -18,16 +18,16 @@ void EnsureCurl() {
 
 HttpClient::HttpClient() {
     EnsureCurl();
-    multi_ = curl_multi_init();
+    multi = curl_multi_init();
 }
 
 HttpClient::~HttpClient() {
-    for (auto& [id, r] : requests_) {
-        curl_multi_remove_handle(multi_, r.easy);
+    for (auto& [id, r] : requests) {
+        curl_multi_remove_handle(multi, r.easy);
         curl_easy_cleanup(r.easy);
     }
-    requests_.clear();
-    curl_multi_cleanup(multi_);
+    requests.clear();
+    curl_multi_cleanup(multi);
 }
 
 std::size_t HttpClient::Write(char* data, std::size_t size, std::size_t count, void* request) {
@@ -42,14 +42,14 @@ std::size_t HttpClient::Write(char* data, std::size_t size, std::size_t count, v
 }
 
 HttpClient::RequestId HttpClient::Get(const std::string& url, Done done) {
-    if (multi_ == nullptr) return 0;
+    if (multi == nullptr) return 0;
     CURL* easy = curl_easy_init();
     if (easy == nullptr) return 0;
-    const RequestId id = nextId_++;
-    Request& r = requests_[id];  // std::map keeps the address stable for the callbacks below
+    const RequestId id = nextId++;
+    Request& r = requests[id];  // std::map keeps the address stable for the callbacks below
     r.easy = easy;
     r.done = std::move(done);
-    r.maxBodyBytes = limits_.maxBodyBytes;
+    r.maxBodyBytes = limits.maxBodyBytes;
     const bool secure = url.starts_with("https://");
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -60,28 +60,28 @@ HttpClient::RequestId HttpClient::Get(const std::string& url, Done done) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits_.connectTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits_.timeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, limits.connectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, limits.timeoutSeconds);
     // An announced length above the limit is refused before any byte arrives.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r.error);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
-    if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
-        requests_.erase(id);
+        requests.erase(id);
         return 0;
     }
     return id;
 }
 
 void HttpClient::Cancel(RequestId id) {
-    const auto it = requests_.find(id);
-    if (it == requests_.end()) return;
-    curl_multi_remove_handle(multi_, it->second.easy);
+    const auto it = requests.find(id);
+    if (it == requests.end()) return;
+    curl_multi_remove_handle(multi, it->second.easy);
     curl_easy_cleanup(it->second.easy);
-    requests_.erase(it);
+    requests.erase(it);
 }
 
 // A transfer that did not complete (refused, timed out, too large) reports no status and no body: a
@@ -104,33 +104,33 @@ void HttpClient::Finish(Request& r, int code) {
 }
 
 void HttpClient::Poll() {
-    if (requests_.empty() || polling_) return;
+    if (requests.empty() || polling) return;
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl_multi_perform(multi, &running);
     std::vector<RequestId> finished;
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         void* priv = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &priv);
         const auto id = static_cast<RequestId>(reinterpret_cast<std::uintptr_t>(priv));
-        const auto it = requests_.find(id);
-        if (it == requests_.end()) continue;
+        const auto it = requests.find(id);
+        if (it == requests.end()) continue;
         Finish(it->second, msg->data.result);
         finished.push_back(id);
     }
     // Callbacks may cancel other finished requests or start new ones; each is looked up again.
-    polling_ = true;
+    polling = true;
     for (RequestId id : finished) {
-        const auto it = requests_.find(id);
-        if (it == requests_.end()) continue;
+        const auto it = requests.find(id);
+        if (it == requests.end()) continue;
         Request r = std::move(it->second);
-        curl_multi_remove_handle(multi_, r.easy);
+        curl_multi_remove_handle(multi, r.easy);
         curl_easy_cleanup(r.easy);
-        requests_.erase(it);
+        requests.erase(it);
         if (r.done) r.done(r.response);
     }
-    polling_ = false;
+    polling = false;
 }
 
 }  // namespace vorra

@@ -42,8 +42,8 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Limits for the requests started afterwards (tests shorten them).
-    void SetLimits(const Limits& limits) { limits_ = limits; }
-    const Limits& GetLimits() const { return limits_; }
+    void SetLimits(const Limits& newLimits) { limits = newLimits; }
+    const Limits& GetLimits() const { return limits; }
 
     // An https address is fetched with certificate and host verification and follows redirects only to
     // https; an http address follows redirects to http or https.
@@ -65,11 +65,11 @@ private:
     static std::size_t Write(char* data, std::size_t size, std::size_t count, void* request);
     void Finish(Request& request, int code);
 
-    Limits limits_;
-    CURLM* multi_ = nullptr;
-    std::map<RequestId, Request> requests_;
-    RequestId nextId_ = 1;
-    bool polling_ = false;
+    Limits limits;
+    CURLM* multi = nullptr;
+    std::map<RequestId, Request> requests;
+    RequestId nextId = 1;
+    bool polling = false;
 };
 
 }  // namespace vorra

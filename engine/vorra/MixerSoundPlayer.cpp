@@ -8,7 +8,7 @@
 
 namespace vorra {
 
-MixerSoundPlayer::MixerSoundPlayer(const ResourceLoader& loader) : loader_(loader) {
+MixerSoundPlayer::MixerSoundPlayer(const ResourceLoader& resources) : loader(resources) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "vorra: no audio (%s); running silent\n", SDL_GetError());
         return;
@@ -19,7 +19,7 @@ MixerSoundPlayer::MixerSoundPlayer(const ResourceLoader& loader) : loader_(loade
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    device_ = true;
+    device = true;
     Mix_AllocateChannels(CHANNELS);
 }
 
@@ -32,30 +32,30 @@ int MixerSoundPlayer::ToMixer(float volume) {
 }
 
 MixerSoundPlayer::Music* MixerSoundPlayer::LoadMusic(const std::string& file) {
-    const auto known = music_.find(file);
-    if (known != music_.end()) return known->second.get();
+    const auto known = music.find(file);
+    if (known != music.end()) return known->second.get();
     auto entry = std::make_unique<Music>();
-    if (!loader_.ReadAll(file, &entry->bytes)) return nullptr;
-    if (device_) {
+    if (!loader.ReadAll(file, &entry->bytes)) return nullptr;
+    if (device) {
         SDL_RWops* rw = SDL_RWFromConstMem(entry->bytes.data(), static_cast<int>(entry->bytes.size()));
         entry->music = rw != nullptr ? Mix_LoadMUS_RW(rw, 1) : nullptr;
         if (entry->music == nullptr) return nullptr;
     }
-    return (music_[file] = std::move(entry)).get();
+    return (music[file] = std::move(entry)).get();
 }
 
 Mix_Chunk* MixerSoundPlayer::LoadEffect(const std::string& file) {
-    const auto known = effects_.find(file);
-    if (known != effects_.end()) return known->second;
+    const auto known = effects.find(file);
+    if (known != effects.end()) return known->second;
     std::vector<std::uint8_t> bytes;
-    if (!loader_.ReadAll(file, &bytes)) return nullptr;
+    if (!loader.ReadAll(file, &bytes)) return nullptr;
     Mix_Chunk* chunk = nullptr;
-    if (device_) {
+    if (device) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (chunk == nullptr) return nullptr;
     }
-    effects_[file] = chunk;
+    effects[file] = chunk;
     return chunk;
 }
 
@@ -71,70 +71,70 @@ bool MixerSoundPlayer::PlayMusic(const std::string& file, bool loop) {
         std::fprintf(stderr, "vorra: cannot load music %s\n", file.c_str());
         return false;
     }
-    if (!device_) return true;
-    Mix_VolumeMusic(ToMixer(musicVolume_));
+    if (!device) return true;
+    Mix_VolumeMusic(ToMixer(musicVolume));
     Mix_PlayMusic(m->music, loop ? -1 : 1);
     return true;
 }
 
 void MixerSoundPlayer::StopMusic() {
-    if (device_) Mix_HaltMusic();
+    if (device) Mix_HaltMusic();
 }
 
 void MixerSoundPlayer::PauseMusic() {
-    if (device_) Mix_PauseMusic();
+    if (device) Mix_PauseMusic();
 }
 
 void MixerSoundPlayer::ResumeMusic() {
-    if (device_) Mix_ResumeMusic();
+    if (device) Mix_ResumeMusic();
 }
 
 void MixerSoundPlayer::SetMusicVolume(float volume) {
-    musicVolume_ = ClampVolume(volume);
-    if (device_) Mix_VolumeMusic(ToMixer(musicVolume_));
+    musicVolume = ClampVolume(volume);
+    if (device) Mix_VolumeMusic(ToMixer(musicVolume));
 }
 
 bool MixerSoundPlayer::PreloadEffect(const std::string& file) {
-    if (LoadEffect(file) != nullptr || (!device_ && effects_.contains(file))) return true;
+    if (LoadEffect(file) != nullptr || (!device && effects.contains(file))) return true;
     std::fprintf(stderr, "vorra: cannot load sound %s\n", file.c_str());
     return false;
 }
 
 bool MixerSoundPlayer::PlayEffect(const std::string& file, bool loop) {
     if (!PreloadEffect(file)) return false;
-    if (!device_) return true;
-    const int channel = Mix_PlayChannel(-1, effects_[file], loop ? -1 : 0);
-    if (channel >= 0) Mix_Volume(channel, ToMixer(effectsVolume_));
+    if (!device) return true;
+    const int channel = Mix_PlayChannel(-1, effects[file], loop ? -1 : 0);
+    if (channel >= 0) Mix_Volume(channel, ToMixer(effectsVolume));
     return true;
 }
 
 void MixerSoundPlayer::StopAllEffects() {
-    if (device_) Mix_HaltChannel(-1);
+    if (device) Mix_HaltChannel(-1);
 }
 
 void MixerSoundPlayer::SetEffectsVolume(float volume) {
-    effectsVolume_ = ClampVolume(volume);
-    if (device_) Mix_Volume(-1, ToMixer(effectsVolume_));
+    effectsVolume = ClampVolume(volume);
+    if (device) Mix_Volume(-1, ToMixer(effectsVolume));
 }
 
 void MixerSoundPlayer::End() {
-    if (device_) {
+    if (device) {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
     }
-    for (auto& [name, m] : music_) {
+    for (auto& [name, m] : music) {
         if (m->music != nullptr) Mix_FreeMusic(m->music);
     }
-    music_.clear();
-    for (auto& [name, chunk] : effects_) {
+    music.clear();
+    for (auto& [name, chunk] : effects) {
         if (chunk != nullptr) Mix_FreeChunk(chunk);
     }
-    effects_.clear();
-    if (!device_) return;
+    effects.clear();
+    if (!device) return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device_ = false;
+    device = false;
 }
 
 }  // namespace vorra

@@ -20,10 +20,10 @@ class MixerSoundPlayer : public SoundPlayer {
 public:
     static constexpr int CHANNELS = 32;
 
-    explicit MixerSoundPlayer(const ResourceLoader& loader);  // opens the audio device when there is one
+    explicit MixerSoundPlayer(const ResourceLoader& resources);  // opens the audio device when there is one
     ~MixerSoundPlayer() override;
 
-    bool HasDevice() const { return device_; }
+    bool HasDevice() const { return device; }
 
     bool PreloadMusic(const std::string& file) override;
     bool PlayMusic(const std::string& file, bool loop) override;
@@ -31,12 +31,12 @@ public:
     void PauseMusic() override;
     void ResumeMusic() override;
     void SetMusicVolume(float volume) override;
-    float MusicVolume() const override { return musicVolume_; }
+    float MusicVolume() const override { return musicVolume; }
     bool PreloadEffect(const std::string& file) override;
     bool PlayEffect(const std::string& file, bool loop) override;
     void StopAllEffects() override;
     void SetEffectsVolume(float volume) override;
-    float EffectsVolume() const override { return effectsVolume_; }
+    float EffectsVolume() const override { return effectsVolume; }
     void End() override;
 
 private:
@@ -49,12 +49,12 @@ private:
     Mix_Chunk* LoadEffect(const std::string& file);
     static int ToMixer(float volume);  // a clamped volume → 0…MIX_MAX_VOLUME
 
-    const ResourceLoader& loader_;
-    bool device_ = false;
-    std::map<std::string, std::unique_ptr<Music>> music_;
-    std::map<std::string, Mix_Chunk*> effects_;  // null when silent: the file was read and is known
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
+    const ResourceLoader& loader;
+    bool device = false;
+    std::map<std::string, std::unique_ptr<Music>> music;
+    std::map<std::string, Mix_Chunk*> effects;  // null when silent: the file was read and is known
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
 };
 
 }  // namespace vorra

@@ -50,71 +50,71 @@ void Visit(Node& node, const Affine& parentToFrame, float parentLeft, float pare
 
 Node::~Node() {
     RemoveFromParent();
-    for (Node* child : children_)
-        child->parent_ = nullptr;
+    for (Node* child : children)
+        child->parent = nullptr;
 }
 
 void Node::Insert(Node* child) {
-    const auto at = std::find_if(children_.begin(), children_.end(), [&](const Node* x) {
-        return !DrawnBefore(x, child->z_, child->arrival_, x->arrival_);
+    const auto at = std::find_if(children.begin(), children.end(), [&](const Node* x) {
+        return !DrawnBefore(x, child->z, child->arrival, x->arrival);
     });
-    children_.insert(at, child);
+    children.insert(at, child);
 }
 
 void Node::Detach(Node* child) {
-    std::erase(children_, child);
-    child->parent_ = nullptr;
+    std::erase(children, child);
+    child->parent = nullptr;
 }
 
-void Node::AddChild(Node* child, int z) {
+void Node::AddChild(Node* child, int childZ) {
     if (child == nullptr || child == this) return;
     child->RemoveFromParent();
-    child->z_ = z;
-    child->arrival_ = nextArrival++;
-    child->parent_ = this;
+    child->z = childZ;
+    child->arrival = nextArrival++;
+    child->parent = this;
     Insert(child);
 }
 
 void Node::RemoveChild(Node* child) {
-    if (child != nullptr && child->parent_ == this) Detach(child);
+    if (child != nullptr && child->parent == this) Detach(child);
 }
 
 void Node::RemoveFromParent() {
-    if (parent_ != nullptr) parent_->Detach(this);
+    if (parent != nullptr) parent->Detach(this);
 }
 
-void Node::SetZ(int z) {
-    if (parent_ == nullptr) {
-        z_ = z;
+void Node::SetZ(int newZ) {
+    if (parent == nullptr) {
+        z = newZ;
         return;
     }
-    parent_->AddChild(this, z);
+    parent->AddChild(this, newZ);
 }
 
 void Node::SetCenter(float x, float y) {
-    cx_ = x;
-    cy_ = y;
+    cx = x;
+    cy = y;
 }
 
-void Node::SetSize(float w, float h) {
-    w_ = w;
-    h_ = h;
+void Node::SetSize(float newWidth, float newHeight) {
+    w = newWidth;
+    h = newHeight;
 }
 
 void Node::SetRotation(float degreesClockwise) {
-    rotation_ = degreesClockwise;
+    rotation = degreesClockwise;
 }
 
 Affine Node::LocalTransform() const {
-    const Affine toCenter = Affine::Translate(cx_, cy_);
-    const Affine fromCorner = Affine::Translate(-w_ / 2, -h_ / 2);
-    if (rotation_ == 0) return toCenter * fromCorner;
-    return toCenter * Affine::RotateDegrees(rotation_) * fromCorner;
+    const Affine toCenter = Affine::Translate(cx, cy);
+    const Affine fromCorner = Affine::Translate(-w / 2, -h / 2);
+    if (rotation == 0) return toCenter * fromCorner;
+    return toCenter * Affine::RotateDegrees(rotation) * fromCorner;
 }
 
 Affine Node::ToFrame() const {
     Affine m = LocalTransform();
-    for (const Node* n = parent_; n != nullptr; n = n->parent_)
+    for (const Node* n = parent; n != nullptr; n = n->parent)
         m = n->LocalTransform() * m;
     return m;
 }

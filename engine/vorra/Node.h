@@ -18,39 +18,39 @@ public:
     Node& operator=(const Node&) = delete;
 
     // ---- tree ----
-    void AddChild(Node* child, int z);  // leaves a previous parent; stamps a fresh arrival number
+    void AddChild(Node* child, int childZ);  // leaves a previous parent; stamps a fresh arrival number
     void RemoveChild(Node* child);
     void RemoveFromParent();
-    void SetZ(int z);  // stamps a fresh arrival number, so the node goes on top of its equal-z siblings
-    int Z() const { return z_; }
-    Node* Parent() const { return parent_; }
-    const std::vector<Node*>& Children() const { return children_; }  // ordered by (z, arrival)
+    void SetZ(int newZ);  // stamps a fresh arrival number, so the node goes on top of its equal-z siblings
+    int Z() const { return z; }
+    Node* Parent() const { return parent; }
+    const std::vector<Node*>& Children() const { return children; }  // ordered by (z, arrival)
 
     // ---- geometry, in the parent's box, pixels ----
     void SetCenter(float x, float y);
-    void SetSize(float w, float h);
+    void SetSize(float newWidth, float newHeight);
     void SetRotation(float degreesClockwise);
-    float CenterX() const { return cx_; }
-    float CenterY() const { return cy_; }
-    float Width() const { return w_; }
-    float Height() const { return h_; }
-    float Rotation() const { return rotation_; }
+    float CenterX() const { return cx; }
+    float CenterY() const { return cy; }
+    float Width() const { return w; }
+    float Height() const { return h; }
+    float Rotation() const { return rotation; }
     Affine LocalTransform() const;  // local box [0,w]×[0,h] → parent's box
     Affine ToFrame() const;  // local box → frame, through every ancestor (the root's box is the frame's)
 
     // ---- appearance ----
-    void SetVisible(bool visible) { visible_ = visible; }  // false hides the whole subtree
-    bool IsVisible() const { return visible_; }
-    void SetOpacity(std::uint8_t opacity) { opacity_ = opacity; }  // this node's content only, not inherited
-    std::uint8_t Opacity() const { return opacity_; }
-    void SetTint(std::uint8_t r, std::uint8_t g, std::uint8_t b) { tint_ = Rgba{r, g, b, 255}; }
-    Rgba Tint() const { return tint_; }
-    Rgba ContentColor() const { return Rgba{tint_.r, tint_.g, tint_.b, opacity_}; }
-    void SetClipChildren(bool clip) { clips_ = clip; }  // the subtree is clipped to this unrotated box
-    bool ClipsChildren() const { return clips_; }
+    void SetVisible(bool newVisible) { visible = newVisible; }  // false hides the whole subtree
+    bool IsVisible() const { return visible; }
+    void SetOpacity(std::uint8_t value) { opacity = value; }  // this node's content only, not inherited
+    std::uint8_t Opacity() const { return opacity; }
+    void SetTint(std::uint8_t r, std::uint8_t g, std::uint8_t b) { tint = Rgba{r, g, b, 255}; }
+    Rgba Tint() const { return tint; }
+    Rgba ContentColor() const { return Rgba{tint.r, tint.g, tint.b, opacity}; }
+    void SetClipChildren(bool clip) { clips = clip; }  // the subtree is clipped to this unrotated box
+    bool ClipsChildren() const { return clips; }
 
-    void SetUserData(void* data) { userData_ = data; }
-    void* UserData() const { return userData_; }
+    void SetUserData(void* data) { userData = data; }
+    void* UserData() const { return userData; }
 
     // ---- called by the engine ----
     virtual void DrawContent(DrawList& out, const Affine& toFrame);
@@ -60,16 +60,16 @@ private:
     void Insert(Node* child);
     void Detach(Node* child);
 
-    Node* parent_ = nullptr;
-    std::vector<Node*> children_;
-    int z_ = 0;
-    std::uint64_t arrival_ = 0;
-    float cx_ = 0, cy_ = 0, w_ = 0, h_ = 0, rotation_ = 0;
-    bool visible_ = true;
-    bool clips_ = false;
-    std::uint8_t opacity_ = 255;
-    Rgba tint_;
-    void* userData_ = nullptr;
+    Node* parent = nullptr;
+    std::vector<Node*> children;
+    int z = 0;
+    std::uint64_t arrival = 0;
+    float cx = 0, cy = 0, w = 0, h = 0, rotation = 0;
+    bool visible = true;
+    bool clips = false;
+    std::uint8_t opacity = 255;
+    Rgba tint;
+    void* userData = nullptr;
 };
 
 // Draws the tree into the list: content before children, invisible subtrees skipped, clips intersected.

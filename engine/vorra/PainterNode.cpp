@@ -29,21 +29,21 @@ void Stroke(DrawList& out, const Affine& toFrame, SDL_FPoint p, SDL_FPoint q, fl
 }  // namespace
 
 void PainterNode::Line(float x1, float y1, float x2, float y2, Rgba color, float width) {
-    commands_.push_back(Command{{{x1, y1}, {x2, y2}}, false, Rgba{0, 0, 0, 0}, color, width});
+    commands.push_back(Command{{{x1, y1}, {x2, y2}}, false, Rgba{0, 0, 0, 0}, color, width});
 }
 
-void PainterNode::Rect(float x, float y, float w, float h, Rgba fill, Rgba frame, float frameWidth) {
-    commands_.push_back(
-        Command{{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, true, fill, frame, frameWidth});
+void PainterNode::Rect(float x, float y, float width, float height, Rgba fill, Rgba frame, float frameWidth) {
+    commands.push_back(Command{
+        {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}}, true, fill, frame, frameWidth});
 }
 
 void PainterNode::Polygon(std::vector<SDL_FPoint> convexPoints, Rgba fill, Rgba outline, float outlineWidth) {
     if (convexPoints.size() < 3) return;
-    commands_.push_back(Command{std::move(convexPoints), true, fill, outline, outlineWidth});
+    commands.push_back(Command{std::move(convexPoints), true, fill, outline, outlineWidth});
 }
 
 void PainterNode::DrawContent(DrawList& out, const Affine& toFrame) {
-    for (const Command& cmd : commands_) {
+    for (const Command& cmd : commands) {
         const Rgba fill = Faded(cmd.fill, Opacity());
         if (cmd.closed && fill.a != 0) {
             for (std::size_t i = 1; i + 1 < cmd.points.size(); ++i) {

@@ -10,10 +10,10 @@ namespace vorra {
 
 class PainterNode : public Node {
 public:
-    void Clear() { commands_.clear(); }
+    void Clear() { commands.clear(); }
     void Line(float x1, float y1, float x2, float y2, Rgba color, float width);
     // Filled with `fill`, then framed with `frame` of the given width; a part whose alpha is 0 is skipped.
-    void Rect(float x, float y, float w, float h, Rgba fill, Rgba frame, float frameWidth);
+    void Rect(float x, float y, float width, float height, Rgba fill, Rgba frame, float frameWidth);
     void Polygon(std::vector<SDL_FPoint> convexPoints, Rgba fill, Rgba outline, float outlineWidth);
 
     void DrawContent(DrawList& out, const Affine& toFrame) override;
@@ -27,7 +27,7 @@ private:
         float width;
     };
 
-    std::vector<Command> commands_;
+    std::vector<Command> commands;
 };
 
 }  // namespace vorra

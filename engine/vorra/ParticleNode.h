@@ -10,19 +10,19 @@ namespace vorra {
 
 class ParticleNode : public Node {
 public:
-    ParticleNode() : system_(ParticleSystem::NextSeed()) {}
+    ParticleNode() : system(ParticleSystem::NextSeed()) {}
 
-    ParticleSystem& System() { return system_; }
+    ParticleSystem& System() { return system; }
     // The rectangle is in texture pixels; a width or height of 0 takes the whole texture. Null draws nothing.
-    void SetImage(TexturePtr texture, float x = 0, float y = 0, float w = 0, float h = 0);
+    void SetImage(TexturePtr newTexture, float x = 0, float y = 0, float width = 0, float height = 0);
 
     void DrawContent(DrawList& out, const Affine& toFrame) override;
-    void Advance(float dt) override { system_.Update(dt, ToFrame().Apply(0, 0)); }
+    void Advance(float dt) override { system.Update(dt, ToFrame().Apply(0, 0)); }
 
 private:
-    ParticleSystem system_;
-    TexturePtr texture_;
-    SDL_FRect uv_{0, 0, 1, 1};
+    ParticleSystem system;
+    TexturePtr texture;
+    SDL_FRect uv{0, 0, 1, 1};
 };
 
 }  // namespace vorra

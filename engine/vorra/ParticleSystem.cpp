@@ -34,26 +34,26 @@ std::uint32_t ParticleSystem::NextSeed() {
     return seedBase + seedCount++;
 }
 
-ParticleSystem::ParticleSystem(std::uint32_t seed) : rng_(seed) {}
+ParticleSystem::ParticleSystem(std::uint32_t seed) : rng(seed) {}
 
 float ParticleSystem::Random11() {
-    return static_cast<float>(static_cast<double>(rng_()) / 4294967295.0 * 2.0 - 1.0);
+    return static_cast<float>(static_cast<double>(rng()) / 4294967295.0 * 2.0 - 1.0);
 }
 
 void ParticleSystem::Reset() {
-    active_ = true;
-    elapsed_ = 0;
-    particles_.clear();
+    active = true;
+    elapsed = 0;
+    particles.clear();
 }
 
 void ParticleSystem::Stop() {
-    active_ = false;
-    elapsed_ = settings_.duration;
-    emitCounter_ = 0;
+    active = false;
+    elapsed = settings.duration;
+    emitCounter = 0;
 }
 
 void ParticleSystem::Emit(SDL_FPoint frameOrigin) {
-    const Settings& s = settings_;
+    const Settings& s = settings;
     Particle p{};
     p.originX = frameOrigin.x;
     p.originY = frameOrigin.y;
@@ -95,11 +95,11 @@ void ParticleSystem::Emit(SDL_FPoint frameOrigin) {
         p.angle = direction;
         p.degreesPerSecond = static_cast<float>(s.rotatePerSecond + s.rotatePerSecondVar * Random11()) * DEG;
     }
-    particles_.push_back(p);
+    particles.push_back(p);
 }
 
 void ParticleSystem::Step(Particle& p, float dt) const {
-    if (settings_.emitterMode == GRAVITY) {
+    if (settings.emitterMode == GRAVITY) {
         float rx = 0, ry = 0;
         const float len = std::hypot(p.x, p.y);
         if (len > 0) {
@@ -107,8 +107,8 @@ void ParticleSystem::Step(Particle& p, float dt) const {
             ry = p.y / len;
         }
         const float tx = -ry * p.tangentialAccel, ty = rx * p.tangentialAccel;
-        p.vx += (rx * p.radialAccel + tx + static_cast<float>(settings_.gravityX)) * dt;
-        p.vy += (ry * p.radialAccel + ty + static_cast<float>(settings_.gravityY)) * dt;
+        p.vx += (rx * p.radialAccel + tx + static_cast<float>(settings.gravityX)) * dt;
+        p.vy += (ry * p.radialAccel + ty + static_cast<float>(settings.gravityY)) * dt;
         p.x += p.vx * dt;
         p.y += p.vy * dt;
     } else {
@@ -126,23 +126,23 @@ void ParticleSystem::Step(Particle& p, float dt) const {
 }
 
 void ParticleSystem::Update(float dt, SDL_FPoint frameOrigin) {
-    const Settings& s = settings_;
+    const Settings& s = settings;
     const auto capacity = static_cast<std::size_t>(std::max(0, s.totalParticles));
-    if (active_ && s.emissionRate > 0) {
+    if (active && s.emissionRate > 0) {
         const double rate = 1.0 / s.emissionRate;
-        if (particles_.size() < capacity) emitCounter_ += dt;
-        while (particles_.size() < capacity && emitCounter_ > rate) {
+        if (particles.size() < capacity) emitCounter += dt;
+        while (particles.size() < capacity && emitCounter > rate) {
             Emit(frameOrigin);
-            emitCounter_ -= rate;
+            emitCounter -= rate;
         }
-        elapsed_ += dt;
-        if (s.duration != DURATION_INFINITY && elapsed_ > s.duration) Stop();
+        elapsed += dt;
+        if (s.duration != DURATION_INFINITY && elapsed > s.duration) Stop();
     }
-    for (Particle& p : particles_) {
+    for (Particle& p : particles) {
         p.life -= dt;
         if (p.life > 0) Step(p, dt);
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
+    std::erase_if(particles, [](const Particle& p) { return p.life <= 0; });
 }
 
 void ParticleSystem::Draw(DrawList& out, const Affine& toFrame, Texture* texture, SDL_FRect uv,
@@ -151,9 +151,9 @@ void ParticleSystem::Draw(DrawList& out, const Affine& toFrame, Texture* texture
     const SDL_FPoint origin = toFrame.Apply(0, 0);
     const SDL_FPoint tex[4] = {
         {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
-    const Blend blend = settings_.additive ? Blend::Additive : Blend::Normal;
-    const bool free = settings_.positionType == FREE;
-    for (const Particle& p : particles_) {
+    const Blend blend = settings.additive ? Blend::Additive : Blend::Normal;
+    const bool free = settings.positionType == FREE;
+    for (const Particle& p : particles) {
         const float half = p.size / 2;
         if (half <= 0) continue;
         const Affine local = Affine::Translate(p.x, -p.y) * Affine::RotateDegrees(p.spin);

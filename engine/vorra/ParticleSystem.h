@@ -60,16 +60,16 @@ public:
 
     explicit ParticleSystem(std::uint32_t seed);
 
-    Settings& Config() { return settings_; }
-    const Settings& Config() const { return settings_; }
+    Settings& Config() { return settings; }
+    const Settings& Config() const { return settings; }
 
     // frameOrigin: where the layer's top-left is in the frame now; new particles remember it.
     void Update(float dt, SDL_FPoint frameOrigin = SDL_FPoint{0, 0});
     void Reset();  // active again, elapsed 0, every live particle killed
     void Stop();   // no more emission; living particles finish
-    bool IsActive() const { return active_; }
-    int ParticleCount() const { return static_cast<int>(particles_.size()); }
-    const std::vector<Particle>& Particles() const { return particles_; }
+    bool IsActive() const { return active; }
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    const std::vector<Particle>& Particles() const { return particles; }
 
     // Quads through the transform; free particles are shifted back to where the layer was at their emission.
     void Draw(DrawList& out, const Affine& toFrame, Texture* texture, SDL_FRect uv,
@@ -83,12 +83,12 @@ private:
     void Emit(SDL_FPoint frameOrigin);
     void Step(Particle& p, float dt) const;
 
-    Settings settings_;
-    std::vector<Particle> particles_;
-    std::mt19937 rng_;
-    bool active_ = true;
-    double elapsed_ = 0;
-    double emitCounter_ = 0;
+    Settings settings;
+    std::vector<Particle> particles;
+    std::mt19937 rng;
+    bool active = true;
+    double elapsed = 0;
+    double emitCounter = 0;
 };
 
 }  // namespace vorra

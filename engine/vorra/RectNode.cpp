@@ -10,8 +10,8 @@ void FillBox(DrawList& out, const Affine& toFrame, float x, float y, float w, fl
 }
 
 void RectNode::DrawContent(DrawList& out, const Affine& toFrame) {
-    Rgba c = color_;
-    c.a = static_cast<std::uint8_t>(color_.a * Opacity() / 255);
+    Rgba c = color;
+    c.a = static_cast<std::uint8_t>(color.a * Opacity() / 255);
     FillBox(out, toFrame, 0, 0, Width(), Height(), c);
 }
 

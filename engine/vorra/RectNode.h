@@ -9,15 +9,15 @@ namespace vorra {
 class RectNode : public Node {
 public:
     void SetColor(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
-        color_ = Rgba{r, g, b, a};
+        color = Rgba{r, g, b, a};
     }
-    Rgba Color() const { return color_; }
+    Rgba Color() const { return color; }
 
     // Drawn alpha = colour alpha × opacity / 255; nothing is drawn at 0.
     void DrawContent(DrawList& out, const Affine& toFrame) override;
 
 private:
-    Rgba color_{255, 255, 255, 255};
+    Rgba color{255, 255, 255, 255};
 };
 
 // Fills the quad of a local box through the transform; shared by the rectangle and painter nodes.

@@ -8,11 +8,11 @@ namespace vorra {
 
 void ResourceLoader::SetRoot(std::string assetsDir) {
     if (!assetsDir.empty() && assetsDir.back() != '/') assetsDir.push_back('/');
-    root_ = std::move(assetsDir);
+    root = std::move(assetsDir);
 }
 
-void ResourceLoader::SetFilter(Filter filter) {
-    filter_ = std::move(filter);
+void ResourceLoader::SetFilter(Filter newFilter) {
+    filter = std::move(newFilter);
 }
 
 bool ResourceLoader::IsSafeName(const std::string& name) {
@@ -27,12 +27,12 @@ bool ResourceLoader::IsSafeName(const std::string& name) {
 }
 
 std::string ResourceLoader::FullPath(const std::string& name) const {
-    return root_ + name;
+    return root + name;
 }
 
 bool ResourceLoader::ReadAll(const std::string& name, std::vector<std::uint8_t>* out) const {
     if (!IsSafeName(name) || !ReadWholeFile(FullPath(name), out)) return false;
-    if (filter_) filter_(name, out->data(), out->size());
+    if (filter) filter(name, out->data(), out->size());
     return true;
 }
 

@@ -15,8 +15,8 @@ public:
     using Filter = std::function<void(const std::string& name, std::uint8_t* data, std::size_t size)>;
 
     void SetRoot(std::string assetsDir);  // the folder that holds the resources
-    const std::string& Root() const { return root_; }
-    void SetFilter(Filter filter);
+    const std::string& Root() const { return root; }
+    void SetFilter(Filter newFilter);
 
     // The whole file, then the filter with the relative name. False when the name is not a plain relative
     // name inside the root or the file cannot be read.
@@ -27,8 +27,8 @@ public:
     static bool IsSafeName(const std::string& name);  // relative, no ".." part
 
 private:
-    std::string root_;
-    Filter filter_;
+    std::string root;
+    Filter filter;
 };
 
 // Reads a file outside the resource folder (the system font) without any filter.

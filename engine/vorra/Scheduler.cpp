@@ -6,15 +6,15 @@
 namespace vorra {
 
 TaskId Scheduler::Schedule(Task fn, float intervalSeconds) {
-    const TaskId id = nextId_++;
-    entries_.push_back(std::make_unique<Entry>(
+    const TaskId id = _nextId++;
+    entries.push_back(std::make_unique<Entry>(
         Entry{id, std::move(fn), std::max(0.0, static_cast<double>(intervalSeconds)), 0.0, true, nullptr}));
     return id;
 }
 
 TaskId Scheduler::ScheduleWhenDue(Task fn, DueQuery secondsUntilDue) {
-    const TaskId id = nextId_++;
-    entries_.push_back(
+    const TaskId id = _nextId++;
+    entries.push_back(
         std::make_unique<Entry>(Entry{id, std::move(fn), 0.0, 0.0, true, std::move(secondsUntilDue)}));
     return id;
 }
@@ -26,7 +26,7 @@ bool Scheduler::IsDue(const Entry& e) {
 
 double Scheduler::SecondsUntilDue(double sinceUpdate) const {
     double earliest = std::numeric_limits<double>::infinity();
-    for (const auto& e : entries_) {
+    for (const auto& e : entries) {
         if (!e->alive) continue;
         if (e->due) {
             earliest = std::min(earliest, e->due());
@@ -38,28 +38,28 @@ double Scheduler::SecondsUntilDue(double sinceUpdate) const {
 }
 
 void Scheduler::Unschedule(TaskId id) {
-    for (auto& e : entries_) {
+    for (auto& e : entries) {
         if (e->id == id) e->alive = false;
     }
-    if (!updating_) Compact();
+    if (!updating) Compact();
 }
 
 bool Scheduler::IsScheduled(TaskId id) const {
-    return std::any_of(entries_.begin(), entries_.end(),
+    return std::any_of(entries.begin(), entries.end(),
                        [id](const auto& e) { return e->alive && e->id == id; });
 }
 
 std::size_t Scheduler::Count() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->alive; }));
+        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e->alive; }));
 }
 
 void Scheduler::Update(float dt) {
-    const bool outer = !updating_;
-    updating_ = true;
-    const std::size_t count = entries_.size();
+    const bool outer = !updating;
+    updating = true;
+    const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Entry* e = entries_[i].get();
+        Entry* e = entries[i].get();
         if (!e->alive) continue;
         e->elapsed += dt;
         if (!IsDue(*e)) continue;
@@ -68,12 +68,12 @@ void Scheduler::Update(float dt) {
         e->fn(since);
     }
     if (!outer) return;
-    updating_ = false;
+    updating = false;
     Compact();
 }
 
 void Scheduler::Compact() {
-    std::erase_if(entries_, [](const auto& e) { return !e->alive; });
+    std::erase_if(entries, [](const auto& e) { return !e->alive; });
 }
 
 }  // namespace vorra

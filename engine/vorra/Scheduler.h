@@ -51,11 +51,11 @@ private:
 
     void Compact();
 
-    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> entries;
     // Shared by every scheduler of the process, so an id kept from a scheduler that the engine has since
     // replaced (a second launch in one process) can never name a task of the new one.
-    static inline TaskId nextId_ = 1;
-    bool updating_ = false;
+    static inline TaskId _nextId = 1;
+    bool updating = false;
 };
 
 }  // namespace vorra

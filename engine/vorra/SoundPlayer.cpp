@@ -20,53 +20,53 @@ float ClampVolume(float volume) {
 }
 
 bool RecordingSoundPlayer::PreloadMusic(const std::string& file) {
-    calls_.push_back("PreloadMusic " + file);
+    calls.push_back("PreloadMusic " + file);
     return true;
 }
 
 bool RecordingSoundPlayer::PlayMusic(const std::string& file, bool loop) {
-    calls_.push_back("PlayMusic " + file + (loop ? " loop" : " once"));
+    calls.push_back("PlayMusic " + file + (loop ? " loop" : " once"));
     return true;
 }
 
 void RecordingSoundPlayer::StopMusic() {
-    calls_.push_back("StopMusic");
+    calls.push_back("StopMusic");
 }
 
 void RecordingSoundPlayer::PauseMusic() {
-    calls_.push_back("PauseMusic");
+    calls.push_back("PauseMusic");
 }
 
 void RecordingSoundPlayer::ResumeMusic() {
-    calls_.push_back("ResumeMusic");
+    calls.push_back("ResumeMusic");
 }
 
 void RecordingSoundPlayer::SetMusicVolume(float volume) {
-    musicVolume_ = ClampVolume(volume);
-    calls_.push_back(WithVolume("SetMusicVolume", musicVolume_));
+    musicVolume = ClampVolume(volume);
+    calls.push_back(WithVolume("SetMusicVolume", musicVolume));
 }
 
 bool RecordingSoundPlayer::PreloadEffect(const std::string& file) {
-    calls_.push_back("PreloadEffect " + file);
+    calls.push_back("PreloadEffect " + file);
     return true;
 }
 
 bool RecordingSoundPlayer::PlayEffect(const std::string& file, bool loop) {
-    calls_.push_back("PlayEffect " + file + (loop ? " loop" : " once"));
+    calls.push_back("PlayEffect " + file + (loop ? " loop" : " once"));
     return true;
 }
 
 void RecordingSoundPlayer::StopAllEffects() {
-    calls_.push_back("StopAllEffects");
+    calls.push_back("StopAllEffects");
 }
 
 void RecordingSoundPlayer::SetEffectsVolume(float volume) {
-    effectsVolume_ = ClampVolume(volume);
-    calls_.push_back(WithVolume("SetEffectsVolume", effectsVolume_));
+    effectsVolume = ClampVolume(volume);
+    calls.push_back(WithVolume("SetEffectsVolume", effectsVolume));
 }
 
 void RecordingSoundPlayer::End() {
-    calls_.push_back("End");
+    calls.push_back("End");
 }
 
 }  // namespace vorra

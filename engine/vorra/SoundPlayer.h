@@ -39,21 +39,21 @@ public:
     void PauseMusic() override;
     void ResumeMusic() override;
     void SetMusicVolume(float volume) override;
-    float MusicVolume() const override { return musicVolume_; }
+    float MusicVolume() const override { return musicVolume; }
     bool PreloadEffect(const std::string& file) override;
     bool PlayEffect(const std::string& file, bool loop) override;
     void StopAllEffects() override;
     void SetEffectsVolume(float volume) override;
-    float EffectsVolume() const override { return effectsVolume_; }
+    float EffectsVolume() const override { return effectsVolume; }
     void End() override;
 
-    const std::vector<std::string>& Calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
+    const std::vector<std::string>& Calls() const { return calls; }
+    void ClearCalls() { calls.clear(); }
 
 private:
-    std::vector<std::string> calls_;
-    float musicVolume_ = 1.0f;
-    float effectsVolume_ = 1.0f;
+    std::vector<std::string> calls;
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
 };
 
 }  // namespace vorra

@@ -2,27 +2,27 @@
 
 namespace vorra {
 
-void SpriteNode::SetTexture(TexturePtr texture, float x, float y, float w, float h) {
-    texture_ = std::move(texture);
-    const bool whole = w <= 0 || h <= 0 || !texture_;
-    rx_ = whole ? 0 : x;
-    ry_ = whole ? 0 : y;
-    rw_ = whole ? (texture_ ? static_cast<float>(texture_->Width()) : 0) : w;
-    rh_ = whole ? (texture_ ? static_cast<float>(texture_->Height()) : 0) : h;
+void SpriteNode::SetTexture(TexturePtr newTexture, float x, float y, float width, float height) {
+    texture = std::move(newTexture);
+    const bool whole = width <= 0 || height <= 0 || !texture;
+    rx = whole ? 0 : x;
+    ry = whole ? 0 : y;
+    rw = whole ? (texture ? static_cast<float>(texture->Width()) : 0) : width;
+    rh = whole ? (texture ? static_cast<float>(texture->Height()) : 0) : height;
 }
 
 void SpriteNode::DrawContent(DrawList& out, const Affine& toFrame) {
-    if (!texture_ || Opacity() == 0) return;
-    const float w = fit_ == Fit::Natural ? rw_ : Width();
-    const float h = fit_ == Fit::Natural ? rh_ : Height();
-    if (w <= 0 || h <= 0) return;
-    const SDL_FPoint corners[4] = {toFrame.Apply(0, 0), toFrame.Apply(w, 0), toFrame.Apply(w, h),
-                                   toFrame.Apply(0, h)};
-    const float tw = static_cast<float>(texture_->Width());
-    const float th = static_cast<float>(texture_->Height());
-    const float u0 = rx_ / tw, v0 = ry_ / th, u1 = (rx_ + rw_) / tw, v1 = (ry_ + rh_) / th;
+    if (!texture || Opacity() == 0) return;
+    const float width = fit == Fit::Natural ? rw : Width();
+    const float height = fit == Fit::Natural ? rh : Height();
+    if (width <= 0 || height <= 0) return;
+    const SDL_FPoint corners[4] = {toFrame.Apply(0, 0), toFrame.Apply(width, 0), toFrame.Apply(width, height),
+                                   toFrame.Apply(0, height)};
+    const float tw = static_cast<float>(texture->Width());
+    const float th = static_cast<float>(texture->Height());
+    const float u0 = rx / tw, v0 = ry / th, u1 = (rx + rw) / tw, v1 = (ry + rh) / th;
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    out.Quad(texture_.get(), blend_, corners, uv, ContentColor());
+    out.Quad(texture.get(), blend, corners, uv, ContentColor());
 }
 
 }  // namespace vorra

@@ -15,21 +15,21 @@ public:
     };
 
     // The rectangle is in texture pixels; a width or height of 0 takes the whole texture.
-    void SetTexture(TexturePtr texture, float x = 0, float y = 0, float w = 0, float h = 0);
+    void SetTexture(TexturePtr newTexture, float x = 0, float y = 0, float width = 0, float height = 0);
     void SetTexture(const TextureRegion& region) {
         SetTexture(region.texture, region.x, region.y, region.w, region.h);
     }
-    const TexturePtr& GetTexture() const { return texture_; }
-    void SetFit(Fit fit) { fit_ = fit; }
-    void SetBlend(Blend blend) { blend_ = blend; }
+    const TexturePtr& GetTexture() const { return texture; }
+    void SetFit(Fit newFit) { fit = newFit; }
+    void SetBlend(Blend newBlend) { blend = newBlend; }
 
     void DrawContent(DrawList& out, const Affine& toFrame) override;
 
 private:
-    TexturePtr texture_;
-    float rx_ = 0, ry_ = 0, rw_ = 0, rh_ = 0;
-    Fit fit_ = Fit::Stretch;
-    Blend blend_ = Blend::Normal;
+    TexturePtr texture;
+    float rx = 0, ry = 0, rw = 0, rh = 0;
+    Fit fit = Fit::Stretch;
+    Blend blend = Blend::Normal;
 };
 
 }  // namespace vorra

@@ -14,21 +14,21 @@ constexpr const char* DEFAULT_FONT_PATH = ".ttf";
 
 }  // namespace
 
-TextRenderer::TextRenderer(const ResourceLoader& loader) : loader_(loader) {
+TextRenderer::TextRenderer(const ResourceLoader& resources) : loader(resources) {
     TTF_Init();
 }
 
 TextRenderer::~TextRenderer() {
-    for (OpenFont& f : fonts_)
+    for (OpenFont& f : fonts)
         TTF_CloseFont(f.font);
-    fonts_.clear();
+    fonts.clear();
     TTF_Quit();
 }
 
 void TextRenderer::SetDefaultFontFile(std::string file) {
-    defaultFile_ = std::move(file);
-    files_.erase(DEFAULT_FONT_PATH);
-    std::erase_if(fonts_, [](OpenFont& f) {
+    defaultFile = std::move(file);
+    files.erase(DEFAULT_FONT_PATH);
+    std::erase_if(fonts, [](OpenFont& f) {
         if (f.path != DEFAULT_FONT_PATH) return false;
         TTF_CloseFont(f.font);
         return true;
@@ -36,34 +36,34 @@ void TextRenderer::SetDefaultFontFile(std::string file) {
 }
 
 std::shared_ptr<std::vector<std::uint8_t>> TextRenderer::FileBytes(const std::string& fontPath) {
-    const auto known = files_.find(fontPath);
-    if (known != files_.end()) return known->second;
+    const auto known = files.find(fontPath);
+    if (known != files.end()) return known->second;
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
-    const bool ok = fontPath == DEFAULT_FONT_PATH ? ReadWholeFile(defaultFile_, bytes.get())
-                                                  : loader_.ReadAll(fontPath, bytes.get());
+    const bool ok = fontPath == DEFAULT_FONT_PATH ? ReadWholeFile(defaultFile, bytes.get())
+                                                  : loader.ReadAll(fontPath, bytes.get());
     if (!ok || bytes->empty()) return nullptr;
-    files_[fontPath] = bytes;
+    files[fontPath] = bytes;
     return bytes;
 }
 
 TTF_Font* TextRenderer::Font(const std::string& fontPath, int px) {
     px = std::max(px, 1);
-    const auto hit = std::find_if(fonts_.begin(), fonts_.end(),
+    const auto hit = std::find_if(fonts.begin(), fonts.end(),
                                   [&](const OpenFont& f) { return f.px == px && f.path == fontPath; });
-    if (hit != fonts_.end()) {
-        fonts_.splice(fonts_.begin(), fonts_, hit);
+    if (hit != fonts.end()) {
+        fonts.splice(fonts.begin(), fonts, hit);
         return hit->font;
     }
     const auto bytes = FileBytes(fontPath);
     if (!bytes) return nullptr;
-    // The memory stays alive in files_ for as long as the font is open: SDL_ttf reads glyphs lazily.
+    // The memory stays alive in files for as long as the font is open: SDL_ttf reads glyphs lazily.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     TTF_Font* font = rw != nullptr ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (font == nullptr) return nullptr;
-    fonts_.push_front(OpenFont{fontPath, px, font});
-    if (fonts_.size() > OPEN_FONTS) {
-        TTF_CloseFont(fonts_.back().font);
-        fonts_.pop_back();
+    fonts.push_front(OpenFont{fontPath, px, font});
+    if (fonts.size() > OPEN_FONTS) {
+        TTF_CloseFont(fonts.back().font);
+        fonts.pop_back();
     }
     return font;
 }
@@ -85,25 +85,25 @@ TextureRegion TextRenderer::Place(Bitmap glyphs) {
         return TextureRegion{Texture::FromBitmap(std::move(glyphs)), 0, 0, static_cast<float>(w),
                              static_cast<float>(h)};
     }
-    if (page_ && pageX_ + w + ATLAS_GAP > ATLAS_PAGE) {  // next shelf
-        pageX_ = ATLAS_GAP;
-        pageY_ += shelf_ + ATLAS_GAP;
-        shelf_ = 0;
+    if (page && pageX + w + ATLAS_GAP > ATLAS_PAGE) {  // next shelf
+        pageX = ATLAS_GAP;
+        pageY += shelf + ATLAS_GAP;
+        shelf = 0;
     }
-    if (!page_ || pageY_ + h + ATLAS_GAP > ATLAS_PAGE) {
+    if (!page || pageY + h + ATLAS_GAP > ATLAS_PAGE) {
         // White where transparent, so filtering at a glyph's edge blends towards white, never towards black.
         Bitmap blank(ATLAS_PAGE, ATLAS_PAGE);
         for (std::size_t i = 0; i < blank.rgba.size(); i += 4)
             blank.rgba[i] = blank.rgba[i + 1] = blank.rgba[i + 2] = 255;
-        page_ = Texture::FromBitmap(std::move(blank));
-        pageX_ = pageY_ = ATLAS_GAP;
-        shelf_ = 0;
+        page = Texture::FromBitmap(std::move(blank));
+        pageX = pageY = ATLAS_GAP;
+        shelf = 0;
     }
-    page_->Write(pageX_, pageY_, glyphs);
-    const TextureRegion region{page_, static_cast<float>(pageX_), static_cast<float>(pageY_),
+    page->Write(pageX, pageY, glyphs);
+    const TextureRegion region{page, static_cast<float>(pageX), static_cast<float>(pageY),
                                static_cast<float>(w), static_cast<float>(h)};
-    pageX_ += w + ATLAS_GAP;
-    shelf_ = std::max(shelf_, h);
+    pageX += w + ATLAS_GAP;
+    shelf = std::max(shelf, h);
     return region;
 }
 

@@ -19,7 +19,7 @@ class TextRenderer {
 public:
     static constexpr std::size_t OPEN_FONTS = 8;  // open (file, size) pairs kept; layouts try many sizes
 
-    explicit TextRenderer(const ResourceLoader& loader);
+    explicit TextRenderer(const ResourceLoader& resources);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -49,14 +49,14 @@ private:
     TTF_Font* Font(const std::string& fontPath, int px);
     std::shared_ptr<std::vector<std::uint8_t>> FileBytes(const std::string& fontPath);
 
-    const ResourceLoader& loader_;
-    std::string defaultFile_;
-    std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>> files_;
+    const ResourceLoader& loader;
+    std::string defaultFile;
+    std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>> files;
     TextureRegion Place(Bitmap glyphs);
 
-    std::list<OpenFont> fonts_;  // most recently used first
-    TexturePtr page_;            // the atlas page being filled; full pages live on while texts use them
-    int pageX_ = 0, pageY_ = 0, shelf_ = 0;
+    std::list<OpenFont> fonts;  // most recently used first
+    TexturePtr page;            // the atlas page being filled; full pages live on while texts use them
+    int pageX = 0, pageY = 0, shelf = 0;
 };
 
 }  // namespace vorra

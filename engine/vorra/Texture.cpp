@@ -16,7 +16,7 @@ std::unordered_set<Texture*>& Living() {
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels) : pixels_(std::move(pixels)) {
+Texture::Texture(Bitmap bitmap) : pixels(std::move(bitmap)) {
     Living().insert(this);
 }
 
@@ -25,71 +25,70 @@ Texture::~Texture() {
     Living().erase(this);
 }
 
-std::shared_ptr<Texture> Texture::FromBitmap(Bitmap pixels) {
-    if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(std::move(pixels)));
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(std::move(bitmap)));
 }
 
 void Texture::Upload(SDL_Texture* target, int x, int y, int w, int h) const {
-    std::vector<std::uint8_t> argb(static_cast<std::size_t>(w) * h * 4);
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels_.Pixel(x, y), pixels_.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4);
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(w) * h * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.Pixel(x, y), pixels.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, converted.data(), w * 4);
     const SDL_Rect rect{x, y, w, h};
-    SDL_UpdateTexture(target, &rect, argb.data(), w * 4);
+    SDL_UpdateTexture(target, &rect, converted.data(), w * 4);
 }
 
 void Texture::Write(int x, int y, const Bitmap& src) {
-    if (x < 0 || y < 0 || x + src.width > pixels_.width || y + src.height > pixels_.height) return;
+    if (x < 0 || y < 0 || x + src.width > pixels.width || y + src.height > pixels.height) return;
     for (int row = 0; row < src.height; ++row) {
-        std::copy_n(src.Pixel(0, row), static_cast<std::size_t>(src.width) * 4, pixels_.Pixel(x, y + row));
+        std::copy_n(src.Pixel(0, row), static_cast<std::size_t>(src.width) * 4, pixels.Pixel(x, y + row));
     }
-    if (!argb_.empty()) ConvertArgb(x, y, src.width, src.height);
-    const bool clean = dirtyX0_ == dirtyX1_;
-    dirtyX0_ = clean ? x : std::min(dirtyX0_, x);
-    dirtyY0_ = clean ? y : std::min(dirtyY0_, y);
-    dirtyX1_ = clean ? x + src.width : std::max(dirtyX1_, x + src.width);
-    dirtyY1_ = clean ? y + src.height : std::max(dirtyY1_, y + src.height);
+    if (!argb.empty()) ConvertArgb(x, y, src.width, src.height);
+    const bool clean = dirtyX0 == dirtyX1;
+    dirtyX0 = clean ? x : std::min(dirtyX0, x);
+    dirtyY0 = clean ? y : std::min(dirtyY0, y);
+    dirtyX1 = clean ? x + src.width : std::max(dirtyX1, x + src.width);
+    dirtyY1 = clean ? y + src.height : std::max(dirtyY1, y + src.height);
 }
 
 void Texture::ConvertArgb(int x, int y, int w, int h) {
-    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels_.Pixel(x, y), pixels_.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888,
-                      argb_.data() + static_cast<std::size_t>(y) * pixels_.width + x, pixels_.width * 4);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.Pixel(x, y), pixels.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, argb.data() + static_cast<std::size_t>(y) * pixels.width + x,
+                      pixels.width * 4);
 }
 
 const std::uint32_t* Texture::Argb() {
-    if (argb_.empty()) {
-        argb_.resize(static_cast<std::size_t>(pixels_.width) * pixels_.height);
-        ConvertArgb(0, 0, pixels_.width, pixels_.height);
+    if (argb.empty()) {
+        argb.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+        ConvertArgb(0, 0, pixels.width, pixels.height);
     }
-    return argb_.data();
+    return argb.data();
 }
 
 SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
-    if (uploaded_ != nullptr && owner_ == renderer) {
-        if (dirtyX0_ != dirtyX1_)
-            Upload(uploaded_, dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_, dirtyY1_ - dirtyY0_);
-        dirtyX0_ = dirtyX1_ = dirtyY0_ = dirtyY1_ = 0;
-        return uploaded_;
+    if (uploaded != nullptr && owner == renderer) {
+        if (dirtyX0 != dirtyX1) Upload(uploaded, dirtyX0, dirtyY0, dirtyX1 - dirtyX0, dirtyY1 - dirtyY0);
+        dirtyX0 = dirtyX1 = dirtyY0 = dirtyY1 = 0;
+        return uploaded;
     }
     Invalidate();
     // ARGB8888 is the software renderer's own surface format: its blits then convert nothing per pixel.
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       pixels_.width, pixels_.height);
+                                       pixels.width, pixels.height);
     if (t == nullptr) return nullptr;
-    Upload(t, 0, 0, pixels_.width, pixels_.height);
-    dirtyX0_ = dirtyX1_ = dirtyY0_ = dirtyY1_ = 0;
+    Upload(t, 0, 0, pixels.width, pixels.height);
+    dirtyX0 = dirtyX1 = dirtyY0 = dirtyY1 = 0;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    uploaded_ = t;
-    owner_ = renderer;
+    uploaded = t;
+    owner = renderer;
     return t;
 }
 
 void Texture::Invalidate() {
-    if (uploaded_ != nullptr) SDL_DestroyTexture(uploaded_);
-    uploaded_ = nullptr;
-    owner_ = nullptr;
+    if (uploaded != nullptr) SDL_DestroyTexture(uploaded);
+    uploaded = nullptr;
+    owner = nullptr;
 }
 
 void Texture::InvalidateAll() {

@@ -16,14 +16,14 @@ namespace vorra {
 
 class Texture {
 public:
-    static std::shared_ptr<Texture> FromBitmap(Bitmap pixels);
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return pixels_.width; }
-    int Height() const { return pixels_.height; }
-    const Bitmap& Pixels() const { return pixels_; }
+    int Width() const { return pixels.width; }
+    int Height() const { return pixels.height; }
+    const Bitmap& Pixels() const { return pixels; }
 
     // Uploads on first use, after Invalidate, for a new renderer, and the part written since the last upload.
     SDL_Texture* Bind(SDL_Renderer* renderer);
@@ -39,16 +39,16 @@ public:
     static void InvalidateAll();  // every living texture; before the renderer goes away
 
 private:
-    explicit Texture(Bitmap pixels);
+    explicit Texture(Bitmap bitmap);
 
     void Upload(SDL_Texture* target, int x, int y, int w, int h) const;
     void ConvertArgb(int x, int y, int w, int h);
 
-    Bitmap pixels_;
-    std::vector<std::uint32_t> argb_;  // empty until Argb() is first asked for
-    SDL_Renderer* owner_ = nullptr;
-    SDL_Texture* uploaded_ = nullptr;
-    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // written since the upload; empty when equal
+    Bitmap pixels;
+    std::vector<std::uint32_t> argb;  // empty until Argb() is first asked for
+    SDL_Renderer* owner = nullptr;
+    SDL_Texture* uploaded = nullptr;
+    int dirtyX0 = 0, dirtyY0 = 0, dirtyX1 = 0, dirtyY1 = 0;  // written since the upload; empty when equal
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

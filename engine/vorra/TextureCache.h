@@ -12,17 +12,17 @@ namespace vorra {
 
 class TextureCache {
 public:
-    explicit TextureCache(const ResourceLoader& loader) : loader_(loader) {}
+    explicit TextureCache(const ResourceLoader& resources) : loader(resources) {}
 
     TexturePtr Load(const std::string& name);  // null when unreadable or not a PNG or JPEG file
     TexturePtr Find(const std::string& name) const;
     void Remove(const std::string& name);
     void Clear();
-    std::size_t Size() const { return textures_.size(); }
+    std::size_t Size() const { return textures.size(); }
 
 private:
-    const ResourceLoader& loader_;
-    std::unordered_map<std::string, TexturePtr> textures_;
+    const ResourceLoader& loader;
+    std::unordered_map<std::string, TexturePtr> textures;
 };
 
 }  // namespace vorra

@@ -33,10 +33,10 @@ public:
         vorra::Bitmap pixels(16, 16);
         for (std::size_t i = 0; i < pixels.rgba.size(); ++i)
             pixels.rgba[i] = static_cast<std::uint8_t>(i * 7);
-        picture_.SetTexture(vorra::Texture::FromBitmap(std::move(pixels)));
-        picture_.SetCenter(40, 40);
-        picture_.SetSize(64, 64);
-        Scene().AddChild(&picture_, 0);
+        picture.SetTexture(vorra::Texture::FromBitmap(std::move(pixels)));
+        picture.SetCenter(40, 40);
+        picture.SetSize(64, 64);
+        Scene().AddChild(&picture, 0);
         LoggingApp::OnLaunch();
     }
     void BackKey() override {
@@ -46,7 +46,7 @@ public:
     static inline int ticks = 0;
 
 private:
-    vorra::SpriteNode picture_;
+    vorra::SpriteNode picture;
 };
 
 class HeadlessHostTest : public ::testing::Test {

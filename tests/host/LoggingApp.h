@@ -13,11 +13,11 @@ namespace Tintwell {
 
 class LoggingApp : public vorra::AppDelegate, public vorra::InputDelegate {
 public:
-    explicit LoggingApp(std::vector<std::string>* log) : log_(*log) {}
+    explicit LoggingApp(std::vector<std::string>* lines) : log(*lines) {}
     void OnRendererInit(int, int) override { Log("init"); }
     void OnLaunch() override {
         vorra::Engine::Get().SetInputDelegate(this);
-        vorra::Engine::Get().RunWithScene(&scene_);
+        vorra::Engine::Get().RunWithScene(&scene);
     }
     void OnEnterBackground() override {
         Log("background");
@@ -43,15 +43,15 @@ public:
     }
 
 protected:
-    void Log(std::string line) { log_.push_back(std::move(line)); }
-    vorra::Node& Scene() { return scene_; }
+    void Log(std::string line) { log.push_back(std::move(line)); }
+    vorra::Node& Scene() { return scene; }
 
 private:
     static std::string Point(float x, float y) {
         return std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
     }
-    std::vector<std::string>& log_;
-    vorra::Node scene_;
+    std::vector<std::string>& log;
+    vorra::Node scene;
 };
 
 }  // namespace Tintwell

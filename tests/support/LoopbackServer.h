@@ -33,47 +33,47 @@ public:
     LoopbackServer() {
         Serve("/ok", {200, "hello news"});
         Serve("/slow", {200, "hello news", 300});
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        listener = socket(AF_INET, SOCK_STREAM, 0);
         const int yes = 1;
-        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         addr.sin_port = 0;
-        bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(listener_, 16);
+        bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(listener, 16);
         socklen_t len = sizeof addr;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        acceptor_ = std::thread([this] { Accept(); });
+        getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+        acceptor = std::thread([this] { Accept(); });
     }
     ~LoopbackServer() {
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
         }
-        stopped_.notify_all();
-        shutdown(listener_, SHUT_RDWR);
-        close(listener_);
-        acceptor_.join();
-        for (std::thread& t : connections_)
+        stopped.notify_all();
+        shutdown(listener, SHUT_RDWR);
+        close(listener);
+        acceptor.join();
+        for (std::thread& t : connections)
             t.join();
     }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     void Serve(const std::string& path, LoopbackAnswer answer) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        answers_[path] = std::move(answer);
+        std::lock_guard<std::mutex> lock(mutex);
+        answers[path] = std::move(answer);
     }
     // How many requests asked for the path.
     int Hits(const std::string& path) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        const auto it = hits_.find(path);
-        return it == hits_.end() ? 0 : it->second;
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = hits.find(path);
+        return it == hits.end() ? 0 : it->second;
     }
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return "http://127.0.0.1:" + std::to_string(port) + path;
     }
 
     // A port on which nothing listens: bound, then closed again.
@@ -92,13 +92,13 @@ public:
 private:
     void Accept() {
         while (true) {
-            const int client = accept(listener_, nullptr, nullptr);
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (stop_) {
+            const int client = accept(listener, nullptr, nullptr);
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stop) {
                 if (client >= 0) close(client);
                 return;
             }
-            if (client >= 0) connections_.emplace_back([this, client] { Handle(client); });
+            if (client >= 0) connections.emplace_back([this, client] { Handle(client); });
         }
     }
 
@@ -117,12 +117,12 @@ private:
         const std::string path = request.substr(start, request.find(' ', start) - start);
         LoopbackAnswer answer{404, "not here"};
         {
-            std::unique_lock<std::mutex> lock(mutex_);
-            ++hits_[path];
-            if (const auto it = answers_.find(path); it != answers_.end()) answer = it->second;
-            if (answer.stall) stopped_.wait(lock, [this] { return stop_; });
+            std::unique_lock<std::mutex> lock(mutex);
+            ++hits[path];
+            if (const auto it = answers.find(path); it != answers.end()) answer = it->second;
+            if (answer.stall) stopped.wait(lock, [this] { return stop; });
             if (answer.delayMs > 0)
-                stopped_.wait_for(lock, std::chrono::milliseconds(answer.delayMs), [this] { return stop_; });
+                stopped.wait_for(lock, std::chrono::milliseconds(answer.delayMs), [this] { return stop; });
         }
         if (!answer.stall) Send(client, answer);
         close(client);
@@ -141,15 +141,15 @@ private:
         }
     }
 
-    int listener_ = -1;
-    int port_ = 0;
-    std::mutex mutex_;
-    std::condition_variable stopped_;
-    bool stop_ = false;
-    std::map<std::string, LoopbackAnswer> answers_;
-    std::map<std::string, int> hits_;
-    std::thread acceptor_;
-    std::vector<std::thread> connections_;
+    int listener = -1;
+    int port = 0;
+    std::mutex mutex;
+    std::condition_variable stopped;
+    bool stop = false;
+    std::map<std::string, LoopbackAnswer> answers;
+    std::map<std::string, int> hits;
+    std::thread acceptor;
+    std::vector<std::thread> connections;
 };
 
 }  // namespace KivTest

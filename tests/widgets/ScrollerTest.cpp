@@ -330,10 +330,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ScrollerWheel,
 
 TEST_F(ScrollerTest, TheWheelPassesAListThatCannotScrollThatWayToTheOneAroundItAndStopsAtAPopup) {
     Ptr<Scroller> inner = new Scroller(window);
-    Ptr<Layer> short_ = new Layer(window);
-    short_->SetSize(300, 100);
+    Ptr<Layer> shortContent = new Layer(window);
+    shortContent->SetSize(300, 100);
     inner->SetBounds(0, 0, 300, 200);
-    inner->SetContent(short_);
+    inner->SetContent(shortContent);
     content->AddLayer(inner, 1);
     EXPECT_TRUE(window->HandleWheel(50, 50, 0, 1));
     EXPECT_EQ(scroller->GetScrollPosY(), 80) << "the outer list scrolls";

@@ -28,10 +28,10 @@ Bitmap Bitmap::Crop(int x, int y, int w, int h) const {
 void Bitmap::Blit(const Bitmap& src, int x, int y) {
     for (int j = 0; j < src.Height(); ++j) {
         const int ty = y + j;
-        if (ty < 0 || ty >= height_) continue;
+        if (ty < 0 || ty >= height) continue;
         for (int i = 0; i < src.Width(); ++i) {
             const int tx = x + i;
-            if (tx >= 0 && tx < width_) At(tx, ty) = src.At(i, j);
+            if (tx >= 0 && tx < width) At(tx, ty) = src.At(i, j);
         }
     }
 }
@@ -41,11 +41,11 @@ void Bitmap::BlitExtruded(const Bitmap& src, int x, int y, int extrude) {
     const int h = src.Height();
     for (int j = -extrude; j < h + extrude; ++j) {
         const int ty = y + j;
-        if (ty < 0 || ty >= height_) continue;
+        if (ty < 0 || ty >= height) continue;
         const int sj = j < 0 ? 0 : (j >= h ? h - 1 : j);
         for (int i = -extrude; i < w + extrude; ++i) {
             const int tx = x + i;
-            if (tx < 0 || tx >= width_) continue;
+            if (tx < 0 || tx >= width) continue;
             const int si = i < 0 ? 0 : (i >= w ? w - 1 : i);
             At(tx, ty) = src.At(si, sj);
         }
@@ -55,10 +55,10 @@ void Bitmap::BlitExtruded(const Bitmap& src, int x, int y, int extrude) {
 void Bitmap::Compose(const Bitmap& src, int x, int y) {
     for (int j = 0; j < src.Height(); ++j) {
         const int ty = y + j;
-        if (ty < 0 || ty >= height_) continue;
+        if (ty < 0 || ty >= height) continue;
         for (int i = 0; i < src.Width(); ++i) {
             const int tx = x + i;
-            if (tx < 0 || tx >= width_) continue;
+            if (tx < 0 || tx >= width) continue;
             const Pixel s = src.At(i, j);
             if (s.a == 0) continue;
             Pixel& d = At(tx, ty);
@@ -74,7 +74,7 @@ void Bitmap::Compose(const Bitmap& src, int x, int y) {
 }
 
 void Bitmap::Fill(Pixel p) {
-    for (Pixel& q : pixels_)
+    for (Pixel& q : pixels)
         q = p;
 }
 
@@ -85,7 +85,7 @@ void Bitmap::BleedColor() {
     std::vector<bool> done(Size(), false);
     queue.reserve(Size());
     for (std::size_t k = 0; k < Size(); ++k) {
-        if (pixels_[k].a != 0) {
+        if (pixels[k].a != 0) {
             done[k] = true;
             queue.push_back(static_cast<int>(k));
         }
@@ -93,17 +93,17 @@ void Bitmap::BleedColor() {
     if (queue.empty()) return;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int k = queue[head];
-        const int x = k % width_;
-        const int y = k / width_;
+        const int x = k % width;
+        const int y = k / width;
         const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
         for (const auto& n : next) {
-            if (n[0] < 0 || n[1] < 0 || n[0] >= width_ || n[1] >= height_) continue;
-            const int nk = n[1] * width_ + n[0];
+            if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height) continue;
+            const int nk = n[1] * width + n[0];
             if (done[nk]) continue;
             done[nk] = true;
-            Pixel p = pixels_[k];
+            Pixel p = pixels[k];
             p.a = 0;
-            pixels_[nk] = p;
+            pixels[nk] = p;
             queue.push_back(nk);
         }
     }

@@ -18,14 +18,14 @@ struct Pixel {
 class Bitmap {
 public:
     Bitmap() = default;
-    Bitmap(int width, int height) : width_(width), height_(height), pixels_(Size()) {}
+    Bitmap(int w, int h) : width(w), height(h), pixels(Size()) {}
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    Pixel& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    const Pixel& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    std::uint8_t* Data() { return &pixels_[0].r; }
-    const std::uint8_t* Data() const { return &pixels_[0].r; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::uint8_t* Data() { return &pixels[0].r; }
+    const std::uint8_t* Data() const { return &pixels[0].r; }
 
     // Copies a sub-rectangle into a new bitmap.
     Bitmap Crop(int x, int y, int w, int h) const;
@@ -42,11 +42,11 @@ public:
     void Fill(Pixel p);
 
 private:
-    std::size_t Size() const { return static_cast<std::size_t>(width_) * height_; }
+    std::size_t Size() const { return static_cast<std::size_t>(width) * height; }
 
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<Pixel> pixels_;
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
 };
 
 // Bilinear resampling (through premultiplied colour, so transparent pixels never tint the result).

@@ -28,25 +28,25 @@ void Canvas::SetFontFile(const std::string& path) {
     g_fontFace = cairo_ft_font_face_create_for_ft_face(face, 0);
 }
 
-Canvas::Canvas(int width, int height)
-    : width_(width),
-      height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {}
+Canvas::Canvas(int w, int h)
+    : width(w),
+      height(h),
+      surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
+      cr(cairo_create(surface)) {}
 
 Canvas::~Canvas() {
-    cairo_destroy(cr_);
-    cairo_surface_destroy(surface_);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 
 Bitmap Canvas::ToBitmap() {
-    cairo_surface_flush(surface_);
-    Bitmap out(width_, height_);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    for (int y = 0; y < height_; ++y) {
+    cairo_surface_flush(surface);
+    Bitmap out(width, height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width; ++x) {
             const std::uint32_t v = row[x];
             const int a = static_cast<int>(v >> 24);
             if (a == 0) continue;
@@ -60,48 +60,48 @@ Bitmap Canvas::ToBitmap() {
 
 void Canvas::RoundedRect(double x, double y, double w, double h, double r) {
     r = std::min(r, std::min(w, h) / 2.0);
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr_, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr_);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
 }
 
 void Canvas::Star(double cx, double cy, double outer, double inner, int points, double rotation) {
-    cairo_new_sub_path(cr_);
+    cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
         const double radius = (i % 2 == 0) ? outer : inner;
         const double angle = rotation - M_PI / 2 + i * M_PI / points;
         const double x = cx + radius * std::cos(angle);
         const double y = cy + radius * std::sin(angle);
         if (i == 0) {
-            cairo_move_to(cr_, x, y);
+            cairo_move_to(cr, x, y);
         } else {
-            cairo_line_to(cr_, x, y);
+            cairo_line_to(cr, x, y);
         }
     }
-    cairo_close_path(cr_);
+    cairo_close_path(cr);
 }
 
 void Canvas::Ellipse(double cx, double cy, double rx, double ry) {
-    cairo_save(cr_);
-    cairo_translate(cr_, cx, cy);
-    cairo_scale(cr_, rx, ry);
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr_);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
 }
 
 void Canvas::Solid(Rgb c, double alpha) {
-    cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
 void Canvas::SetPattern(cairo_pattern_t* pattern, std::initializer_list<Stop> stops) {
     for (const Stop& s : stops) {
         cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.color.r, s.color.g, s.color.b, s.alpha);
     }
-    cairo_set_source(cr_, pattern);
+    cairo_set_source(cr, pattern);
     cairo_pattern_destroy(pattern);
 }
 
@@ -120,43 +120,43 @@ void Canvas::RadialOffset(double fx, double fy, double r0, double cx, double cy,
 
 double Canvas::FitTextSize(const std::string& text, double maxWidth, double maxHeight) {
     const double probe = 100.0;
-    cairo_save(cr_);
-    cairo_new_path(cr_);
+    cairo_save(cr);
+    cairo_new_path(cr);
     TextPath(text, probe, 0, 0);
     double x0, y0, x1, y1;
-    cairo_path_extents(cr_, &x0, &y0, &x1, &y1);
-    cairo_new_path(cr_);
-    cairo_restore(cr_);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_new_path(cr);
+    cairo_restore(cr);
     if (x1 <= x0 || y1 <= y0) return probe;
     return probe * std::min(maxWidth / (x1 - x0), maxHeight / (y1 - y0));
 }
 
 void Canvas::SelectFont(double size) {
     if (g_fontFace != nullptr) {
-        cairo_set_font_face(cr_, g_fontFace);
+        cairo_set_font_face(cr, g_fontFace);
     } else {
-        cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     }
-    cairo_set_font_size(cr_, size);
+    cairo_set_font_size(cr, size);
 }
 
 void Canvas::TextPath(const std::string& text, double size, double cx, double cy) {
     SelectFont(size);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr_, text.c_str(), &ext);
-    cairo_move_to(cr_, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
-    cairo_text_path(cr_, text.c_str());
+    cairo_text_extents(cr, text.c_str(), &ext);
+    cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
+    cairo_text_path(cr, text.c_str());
 }
 
 void Canvas::LetterPath(const std::string& text, std::size_t index, double size, double cx, double cy) {
     SelectFont(size);
     cairo_text_extents_t ext;
-    cairo_text_extents(cr_, text.c_str(), &ext);
+    cairo_text_extents(cr, text.c_str(), &ext);
     cairo_text_extents_t before;
-    cairo_text_extents(cr_, text.substr(0, index).c_str(), &before);
+    cairo_text_extents(cr, text.substr(0, index).c_str(), &before);
     const double x = cx - ext.width / 2 - ext.x_bearing + (index == 0 ? 0.0 : before.x_advance);
-    cairo_move_to(cr_, x, cy - ext.height / 2 - ext.y_bearing);
-    cairo_text_path(cr_, text.substr(index, 1).c_str());
+    cairo_move_to(cr, x, cy - ext.height / 2 - ext.y_bearing);
+    cairo_text_path(cr, text.substr(index, 1).c_str());
 }
 
 }  // namespace Tintwell::Art

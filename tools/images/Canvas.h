@@ -27,14 +27,14 @@ struct Stop {
 
 class Canvas {
 public:
-    Canvas(int width, int height);
+    Canvas(int w, int h);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    cairo_t* Cr() { return cr_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    cairo_t* Cr() { return cr; }
+    int Width() const { return width; }
+    int Height() const { return height; }
     Bitmap ToBitmap();
 
     // Paths (appended to the current path).
@@ -62,10 +62,10 @@ private:
     void SelectFont(double size);
     void SetPattern(cairo_pattern_t* pattern, std::initializer_list<Stop> stops);
 
-    int width_;
-    int height_;
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+    int width;
+    int height;
+    cairo_surface_t* surface;
+    cairo_t* cr;
 };
 
 }  // namespace Tintwell::Art

@@ -19,14 +19,14 @@ bool Overlaps(const Rect& a, const Rect& b) {
 }  // namespace
 
 MaxRectsPage::MaxRectsPage(int width, int height) {
-    free_.push_back({0, 0, width, height});
+    free.push_back({0, 0, width, height});
 }
 
 std::optional<Rect> MaxRectsPage::Find(int w, int h) const {
     std::optional<Rect> best;
     int bestShort = INT_MAX;
     int bestLong = INT_MAX;
-    for (const Rect& f : free_) {
+    for (const Rect& f : free) {
         if (f.w < w || f.h < h) continue;
         const int dw = f.w - w;
         const int dh = f.h - h;
@@ -43,38 +43,38 @@ std::optional<Rect> MaxRectsPage::Find(int w, int h) const {
 
 void MaxRectsPage::Place(const Rect& r) {
     std::vector<Rect> old;
-    old.swap(free_);
+    old.swap(free);
     for (const Rect& f : old) {
         if (Overlaps(f, r)) {
             Split(f, r);
         } else {
-            free_.push_back(f);
+            free.push_back(f);
         }
     }
     Prune();
-    used_ += static_cast<long long>(r.w) * r.h;
+    used += static_cast<long long>(r.w) * r.h;
 }
 
 void MaxRectsPage::Split(const Rect& f, const Rect& u) {
-    if (u.x > f.x) free_.push_back({f.x, f.y, u.x - f.x, f.h});
-    if (u.x + u.w < f.x + f.w) free_.push_back({u.x + u.w, f.y, f.x + f.w - (u.x + u.w), f.h});
-    if (u.y > f.y) free_.push_back({f.x, f.y, f.w, u.y - f.y});
-    if (u.y + u.h < f.y + f.h) free_.push_back({f.x, u.y + u.h, f.w, f.y + f.h - (u.y + u.h)});
+    if (u.x > f.x) free.push_back({f.x, f.y, u.x - f.x, f.h});
+    if (u.x + u.w < f.x + f.w) free.push_back({u.x + u.w, f.y, f.x + f.w - (u.x + u.w), f.h});
+    if (u.y > f.y) free.push_back({f.x, f.y, f.w, u.y - f.y});
+    if (u.y + u.h < f.y + f.h) free.push_back({f.x, u.y + u.h, f.w, f.y + f.h - (u.y + u.h)});
 }
 
 void MaxRectsPage::Prune() {
     std::vector<Rect> kept;
-    for (std::size_t i = 0; i < free_.size(); ++i) {
+    for (std::size_t i = 0; i < free.size(); ++i) {
         bool inside = false;
-        for (std::size_t j = 0; j < free_.size() && !inside; ++j) {
+        for (std::size_t j = 0; j < free.size() && !inside; ++j) {
             if (i == j) continue;
             // Of two equal rectangles keep the first.
-            const bool equal = Contains(free_[i], free_[j]) && Contains(free_[j], free_[i]);
-            inside = Contains(free_[j], free_[i]) && (!equal || j < i);
+            const bool equal = Contains(free[i], free[j]) && Contains(free[j], free[i]);
+            inside = Contains(free[j], free[i]) && (!equal || j < i);
         }
-        if (!inside) kept.push_back(free_[i]);
+        if (!inside) kept.push_back(free[i]);
     }
-    free_.swap(kept);
+    free.swap(kept);
 }
 
 std::vector<Placement> PackPages(const std::vector<Rect>& sizes, int pages, int width, int height) {

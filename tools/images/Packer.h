@@ -17,14 +17,14 @@ public:
     // The position for a w x h rectangle, or nothing when it does not fit; Place commits it.
     std::optional<Rect> Find(int w, int h) const;
     void Place(const Rect& r);
-    long long UsedArea() const { return used_; }
+    long long UsedArea() const { return used; }
 
 private:
-    void Split(const Rect& free, const Rect& used);
+    void Split(const Rect& space, const Rect& taken);
     void Prune();
 
-    std::vector<Rect> free_;
-    long long used_ = 0;
+    std::vector<Rect> free;
+    long long used = 0;
 };
 
 struct Placement {

@@ -25,7 +25,7 @@ std::vector<std::string> PackChecker::Check(const std::string& path) const {
                          std::to_string(PackPlan::LEVELS));
     }
     std::set<std::vector<int>> seen;
-    int previousGrade = plan_.gradeMin;
+    int previousGrade = plan.gradeMin;
     for (int i = 0; i < static_cast<int>(levels->size()); ++i) {
         const PackLevel& level = (*levels)[static_cast<std::size_t>(i)];
         for (std::string& fault : CheckLevel(level, i))
@@ -47,18 +47,18 @@ std::vector<std::string> PackChecker::CheckLevel(const PackLevel& level, int ind
         faults.push_back("level " + std::to_string(index) + ": " + what);
     };
     const FloodBoard& board = level.board;
-    if (board.width != board.height || board.width < plan_.sizeMin || board.width > plan_.sizeMax) {
+    if (board.width != board.height || board.width < plan.sizeMin || board.width > plan.sizeMax) {
         fault("board " + std::to_string(board.width) + "x" + std::to_string(board.height) +
               " outside the pack's sizes");
     }
-    if (level.difficulty < plan_.gradeMin || level.difficulty > plan_.gradeMax)
+    if (level.difficulty < plan.gradeMin || level.difficulty > plan.gradeMax)
         fault("grade outside the pack's range");
     if (const std::string problem = LevelSoundness::Problem(board); !problem.empty()) {
         fault(problem);
         return faults;
     }
     if (const std::string problem = Replay(level); !problem.empty()) fault(problem);
-    const SolveResult result = FloodSolver::Solve(board, FloodRule::Game, limits_);
+    const SolveResult result = FloodSolver::Solve(board, FloodRule::Game, limits);
     const int length = static_cast<int>(level.solution.size());
     if (!result.optimal) fault("the solver could not confirm the optimum within its limit");
     if (result.optimal && result.upper != length) {
@@ -70,7 +70,7 @@ std::vector<std::string> PackChecker::CheckLevel(const PackLevel& level, int ind
         const LevelGrade measured{result.upper, static_cast<int>(greedy->size()), board.colorCount};
         if (measured.Grade() != level.difficulty) fault("stored grade differs from the measured grade");
     }
-    if (plan_.IsTutorialPack() && index == 0) {
+    if (plan.IsTutorialPack() && index == 0) {
         if (!(board == LevelGenerator::Tutorial()) || length > TUTORIAL_MAX_STEPS)
             fault("not the tutorial board");
     }

@@ -14,7 +14,7 @@ namespace Tintwell {
 
 class PackChecker {
 public:
-    PackChecker(const PackPlan& plan, const SolveLimits& limits) : plan_(plan), limits_(limits) {}
+    PackChecker(const PackPlan& plan, const SolveLimits& limits) : plan(plan), limits(limits) {}
 
     // Every fault of the pack file at path, one line each; empty when the pack is sound.
     std::vector<std::string> Check(const std::string& path) const;
@@ -26,8 +26,8 @@ public:
     static std::string Replay(const PackLevel& level);
 
 private:
-    const PackPlan& plan_;
-    SolveLimits limits_;
+    const PackPlan& plan;
+    SolveLimits limits;
 };
 
 }  // namespace Tintwell

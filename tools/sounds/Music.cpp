@@ -76,89 +76,89 @@ long long BeatFrames(const SongInfo& s) {
 
 class Renderer {
 public:
-    explicit Renderer(const Song& song)
-        : song_(song),
-          beat_(BeatFrames(song.info)),
-          buffer_(static_cast<std::size_t>(LoopFrames(song.info))),
-          rnd_(song.seed) {}
+    explicit Renderer(const Song& score)
+        : song(score),
+          beat(BeatFrames(score.info)),
+          buffer(static_cast<std::size_t>(LoopFrames(score.info))),
+          rnd(score.seed) {}
 
     std::vector<float> Run() {
-        for (int bar = 0; bar < song_.info.bars; ++bar)
+        for (int bar = 0; bar < song.info.bars; ++bar)
             Bar(bar);
-        buffer_.Reverb(song_.mix.reverb, 0.72);
-        return buffer_.Render(MUSIC_PEAK);
+        buffer.Reverb(song.mix.reverb, 0.72);
+        return buffer.Render(MUSIC_PEAK);
     }
 
 private:
     int Degree(int degree, int octave = 0) const {
-        const int n = static_cast<int>(song_.scale.size());
+        const int n = static_cast<int>(song.scale.size());
         const int d = ((degree % n) + n) % n;
-        return song_.root + song_.scale[d] + 12 * (octave + (degree - d) / n);
+        return song.root + song.scale[d] + 12 * (octave + (degree - d) / n);
     }
 
     // The loop opens sparsely: the first bars carry only pads and bass, a breath at the seam.
-    bool Full(int bar) const { return bar >= 2 && bar < song_.info.bars - 1; }
+    bool Full(int bar) const { return bar >= 2 && bar < song.info.bars - 1; }
 
     void Bar(int bar) {
-        const bool middle = bar >= song_.info.bars / 3 && bar < 2 * song_.info.bars / 3;
-        const std::vector<int>& progression = middle ? song_.bridge : song_.chords;
+        const bool middle = bar >= song.info.bars / 3 && bar < 2 * song.info.bars / 3;
+        const std::vector<int>& progression = middle ? song.bridge : song.chords;
         const int chord = progression[static_cast<std::size_t>(bar) % progression.size()];
-        const long long start = bar * 4 * beat_;
+        const long long start = bar * 4 * beat;
         const int tones[3] = {Degree(chord), Degree(chord + 2), Degree(chord + 4)};
-        if (song_.mix.pad > 0) {
+        if (song.mix.pad > 0) {
             for (int k = 0; k < 3; ++k)
-                Pad(start, tones[k], 4 * beat_, song_.mix.pad * 0.16, -0.5 + 0.5 * k);
+                Pad(start, tones[k], 4 * beat, song.mix.pad * 0.16, -0.5 + 0.5 * k);
         }
-        if (song_.mix.bass > 0) {
+        if (song.mix.bass > 0) {
             for (int b = 0; b < 4; ++b) {
-                if (song_.mix.kick == 0 && b % 2 == 1) continue;
-                Bass(start + b * beat_, Degree(chord, -2) + (b == 3 && song_.mix.kick > 0 ? 7 : 0),
-                     song_.mix.bass * 0.5);
+                if (song.mix.kick == 0 && b % 2 == 1) continue;
+                Bass(start + b * beat, Degree(chord, -2) + (b == 3 && song.mix.kick > 0 ? 7 : 0),
+                     song.mix.bass * 0.5);
             }
         }
-        if (song_.arpSteps > 0 && Full(bar)) {
-            const int steps = 4 * song_.arpSteps;
+        if (song.arpSteps > 0 && Full(bar)) {
+            const int steps = 4 * song.arpSteps;
             for (int s = 0; s < steps; ++s) {
                 const int note = tones[s % 3] + 12 * ((s / 3) % 2);
-                Lead(start + s * beat_ / song_.arpSteps, note, 0.12, (s % 2 == 0) ? 0.35 : -0.35, 0.18);
+                Lead(start + s * beat / song.arpSteps, note, 0.12, (s % 2 == 0) ? 0.35 : -0.35, 0.18);
             }
         }
         Melody(bar, start, chord);
         Drums(bar, start);
-        if (song_.mix.bubbles > 0) {
+        if (song.mix.bubbles > 0) {
             for (int k = 0; k < 5; ++k)
-                Bubble(start + static_cast<long long>(rnd_.Range(0, 4.0) * beat_), rnd_.Range(500, 1300));
+                Bubble(start + static_cast<long long>(rnd.Range(0, 4.0) * beat), rnd.Range(500, 1300));
         }
     }
 
     // A phrase of two bars is made once per pair from the seed and repeated with a varied ending.
     void Melody(int bar, long long start, int chord) {
         const bool answer = bar % 4 >= 2;
-        if (!Full(bar) && song_.lead != Voice::Glass) return;
-        Random phrase(song_.seed * 31 + static_cast<std::uint32_t>((bar / 4) % 3) * 7 + (answer ? 3 : 0));
+        if (!Full(bar) && song.lead != Voice::Glass) return;
+        Random phrase(song.seed * 31 + static_cast<std::uint32_t>((bar / 4) % 3) * 7 + (answer ? 3 : 0));
         const int slots = 8;
         for (int s = 0; s < slots; ++s) {
             const double p = phrase.Next();
-            if (p < (song_.lead == Voice::Glass ? 0.7 : 0.42)) continue;
+            if (p < (song.lead == Voice::Glass ? 0.7 : 0.42)) continue;
             const int step = static_cast<int>(phrase.Range(0, 5));
             const int note = Degree(chord + (step == 4 ? 5 : step * 2 % 5), 1);
-            const long long at = start + s * beat_ / 2 + ((s % 2 == 1) ? beat_ / 12 : 0);
-            Lead(at, note, song_.lead == Voice::Glass ? 0.22 : 0.26, phrase.Range(-0.3, 0.3),
-                 song_.lead == Voice::Glass ? 1.2 : 0.45);
+            const long long at = start + s * beat / 2 + ((s % 2 == 1) ? beat / 12 : 0);
+            Lead(at, note, song.lead == Voice::Glass ? 0.22 : 0.26, phrase.Range(-0.3, 0.3),
+                 song.lead == Voice::Glass ? 1.2 : 0.45);
         }
     }
 
     void Drums(int bar, long long start) {
-        if (!Full(bar) && bar != song_.info.bars - 1) return;
+        if (!Full(bar) && bar != song.info.bars - 1) return;
         for (int b = 0; b < 4; ++b) {
-            if (song_.mix.kick > 0 && (b % 2 == 0 || song_.info.bpm >= 120))
-                Kick(start + b * beat_, song_.mix.kick);
-            if (song_.mix.claps > 0 && b % 2 == 1) Noise(start + b * beat_, 0.12, 1800, song_.mix.claps, 0.2);
+            if (song.mix.kick > 0 && (b % 2 == 0 || song.info.bpm >= 120))
+                Kick(start + b * beat, song.mix.kick);
+            if (song.mix.claps > 0 && b % 2 == 1) Noise(start + b * beat, 0.12, 1800, song.mix.claps, 0.2);
             for (int e = 0; e < 2; ++e) {
-                if (song_.mix.hats > 0) {
-                    const long long swing = e == 1 ? beat_ / 10 : 0;
-                    Noise(start + b * beat_ + e * beat_ / 2 + swing, 0.035, 8000,
-                          song_.mix.hats * (e == 0 ? 0.6 : 1.0), 0.45);
+                if (song.mix.hats > 0) {
+                    const long long swing = e == 1 ? beat / 10 : 0;
+                    Noise(start + b * beat + e * beat / 2 + swing, 0.035, 8000,
+                          song.mix.hats * (e == 0 ? 0.6 : 1.0), 0.45);
                 }
             }
         }
@@ -172,7 +172,7 @@ private:
             const double t = static_cast<double>(i) / SAMPLE_RATE;
             const double env = Swell(t, seconds * 0.3, seconds * 0.55, seconds * 0.15 + 1.0);
             const double v = Soft(hz * t) + 0.6 * Sine(hz * 1.003 * t + 0.3) + 0.4 * Sine(hz * 0.5 * t);
-            buffer_.Add(at + i, v * env * level, pan);
+            buffer.Add(at + i, v * env * level, pan);
         }
     }
 
@@ -181,7 +181,7 @@ private:
         const long long total = SAMPLE_RATE * 14 / 10;
         for (long long i = 0; i < total; ++i) {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
-            buffer_.Add(
+            buffer.Add(
                 at + i,
                 level * (Sine(hz * t) + 0.25 * Sine(2 * hz * t)) * Pluck(t, 0.008, 0.22) * Tail(i, total), 0);
         }
@@ -193,7 +193,7 @@ private:
         for (long long i = 0; i < total; ++i) {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
             double v = 0;
-            switch (song_.lead) {
+            switch (song.lead) {
                 case Voice::Mallet:
                     v = Sine(hz * t + 0.2 * Sine(hz * 4 * t) * std::exp(-t / 0.05)) * Pluck(t, 0.002, decay);
                     break;
@@ -209,7 +209,7 @@ private:
                     v = (Sine(hz * t) + 0.3 * Sine(hz * 2.01 * t)) * Swell(t, 0.08, 0.1, decay * 3);
                     break;
             }
-            buffer_.Add(at + i, v * level * Tail(i, total), pan);
+            buffer.Add(at + i, v * level * Tail(i, total), pan);
         }
     }
 
@@ -219,7 +219,7 @@ private:
         for (long long i = 0; i < total; ++i) {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
             phase += (48 + 90 * std::exp(-t / 0.03)) / SAMPLE_RATE;
-            buffer_.Add(at + i, level * Sine(phase) * Pluck(t, 0.002, 0.09) * Tail(i, total), 0);
+            buffer.Add(at + i, level * Sine(phase) * Pluck(t, 0.002, 0.09) * Tail(i, total), 0);
         }
     }
 
@@ -228,26 +228,26 @@ private:
         const long long total = static_cast<long long>(length * SAMPLE_RATE * 3);
         for (long long i = 0; i < total; ++i) {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
-            f.Run(rnd_.Noise(), hz, 0.8);
-            buffer_.Add(at + i, level * 0.5 * f.high * Pluck(t, 0.001, length / 2), pan);
+            f.Run(rnd.Noise(), hz, 0.8);
+            buffer.Add(at + i, level * 0.5 * f.high * Pluck(t, 0.001, length / 2), pan);
         }
     }
 
     void Bubble(long long at, double hz) {
         const long long total = SAMPLE_RATE / 8;
         double phase = 0;
-        const double pan = rnd_.Range(-0.7, 0.7);
+        const double pan = rnd.Range(-0.7, 0.7);
         for (long long i = 0; i < total; ++i) {
             const double t = static_cast<double>(i) / SAMPLE_RATE;
             phase += hz * (1 + 3 * t) / SAMPLE_RATE;
-            buffer_.Add(at + i, song_.mix.bubbles * 0.12 * Sine(phase) * Pluck(t, 0.002, 0.025), pan);
+            buffer.Add(at + i, song.mix.bubbles * 0.12 * Sine(phase) * Pluck(t, 0.002, 0.025), pan);
         }
     }
 
-    const Song& song_;
-    long long beat_;
-    LoopBuffer buffer_;
-    Random rnd_;
+    const Song& song;
+    long long beat;
+    LoopBuffer buffer;
+    Random rnd;
 };
 
 }  // namespace

@@ -23,8 +23,8 @@ const std::array<float, TABLE + 1>& SineTable() {
 }  // namespace
 
 double Random::Next() {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<double>(state_ >> 40) / static_cast<double>(1ull << 24);
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(state >> 40) / static_cast<double>(1ull << 24);
 }
 
 double Sine(double phase) {
@@ -65,14 +65,14 @@ void Filter::Run(double in, double cutoffHz, double resonance) {
 }
 
 void LoopBuffer::Add(long long frame, double value, double pan) {
-    const long long n = static_cast<long long>(left_.size());
+    const long long n = static_cast<long long>(left.size());
     const std::size_t i = static_cast<std::size_t>(((frame % n) + n) % n);
-    left_[i] += value * std::sqrt(0.5 * (1 - pan));
-    right_[i] += value * std::sqrt(0.5 * (1 + pan));
+    left[i] += value * std::sqrt(0.5 * (1 - pan));
+    right[i] += value * std::sqrt(0.5 * (1 + pan));
 }
 
 void LoopBuffer::Reverb(double mix, double feedback) {
-    const std::size_t n = left_.size();
+    const std::size_t n = left.size();
     const std::size_t delays[4] = {1557, 1617, 1491, 1422};
     std::vector<double> wetL(n, 0.0), wetR(n, 0.0);
     std::vector<std::vector<double>> lines;
@@ -82,7 +82,7 @@ void LoopBuffer::Reverb(double mix, double feedback) {
     double damp[4] = {0, 0, 0, 0};
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < n; ++i) {
-            const double in = 0.5 * (left_[i] + right_[i]);
+            const double in = 0.5 * (left[i] + right[i]);
             double out[4];
             for (int k = 0; k < 4; ++k) {
                 const double y = lines[k][pos[k]];
@@ -98,20 +98,20 @@ void LoopBuffer::Reverb(double mix, double feedback) {
         }
     }
     for (std::size_t i = 0; i < n; ++i) {
-        left_[i] += wetL[i] * mix;
-        right_[i] += wetR[i] * mix;
+        left[i] += wetL[i] * mix;
+        right[i] += wetR[i] * mix;
     }
 }
 
 std::vector<float> LoopBuffer::Render(double peak) const {
     double top = 1e-9;
-    for (std::size_t i = 0; i < left_.size(); ++i)
-        top = std::max({top, std::abs(left_[i]), std::abs(right_[i])});
+    for (std::size_t i = 0; i < left.size(); ++i)
+        top = std::max({top, std::abs(left[i]), std::abs(right[i])});
     const double gain = peak / top;
-    std::vector<float> out(left_.size() * 2);
-    for (std::size_t i = 0; i < left_.size(); ++i) {
-        out[2 * i] = static_cast<float>(left_[i] * gain);
-        out[2 * i + 1] = static_cast<float>(right_[i] * gain);
+    std::vector<float> out(left.size() * 2);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        out[2 * i] = static_cast<float>(left[i] * gain);
+        out[2 * i + 1] = static_cast<float>(right[i] * gain);
     }
     return out;
 }

@@ -12,13 +12,13 @@ namespace Tintwell::Sound {
 
 class Random {
 public:
-    explicit Random(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
+    explicit Random(std::uint32_t seed) : state(seed * 2654435761u + 1u) {}
     double Next();  // 0 .. 1
     double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
     double Noise() { return Next() * 2.0 - 1.0; }
 
 private:
-    std::uint64_t state_;
+    std::uint64_t state;
 };
 
 double Sine(double phase);  // phase in cycles
@@ -42,8 +42,8 @@ public:
 // the start, which makes the loop seam inaudible by construction.
 class LoopBuffer {
 public:
-    explicit LoopBuffer(std::size_t frames) : left_(frames, 0.0), right_(frames, 0.0) {}
-    std::size_t Frames() const { return left_.size(); }
+    explicit LoopBuffer(std::size_t frames) : left(frames, 0.0), right(frames, 0.0) {}
+    std::size_t Frames() const { return left.size(); }
     void Add(long long frame, double value, double pan);  // pan -1 (left) .. 1 (right)
     // A feedback-delay reverb, run twice around the loop so its tail also wraps.
     void Reverb(double mix, double feedback);
@@ -51,8 +51,8 @@ public:
     std::vector<float> Render(double peak) const;
 
 private:
-    std::vector<double> left_;
-    std::vector<double> right_;
+    std::vector<double> left;
+    std::vector<double> right;
 };
 
 // Mono effects: trims nothing, scales the peak and adds a short fade-out.
