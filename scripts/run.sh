@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-if [ ! -x build/release/host/tintwell ]; then
-  echo "run: everything built; the tintwell program does not exist yet, so there is nothing to start"
-  exit 0
-fi
 exec build/release/host/tintwell "$@"
