@@ -26,15 +26,6 @@ ImageLoader* ImageLoader::Create(Layer* parent, Str* name, int across, int down,
     return loader;
 }
 
-void ImageLoader::SetTileDimension(int across, int down, int gap) {
-    KIV_ASSERT(across > 0);
-    KIV_ASSERT(down > 0);
-    KIV_ASSERT(gap >= 0);
-    if (across == GetTileHorzCount() && down == GetTileVertCount() && gap == GetTileGap()) return;
-    StoreTileDimension(across, down, gap);
-    ReloadBestImage();
-}
-
 void ImageLoader::ReloadBestImage() {
     KIV_ASSERT((GetWidth() == 0 && GetHeight() == 0) || (GetContentWidth() > 0 && GetContentHeight() > 0));
     ImageLoaderBase::ReloadBestImage();

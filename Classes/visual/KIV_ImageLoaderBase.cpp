@@ -152,6 +152,15 @@ void ImageLoaderBase::StoreTileDimension(int across, int down, int gap) {
     tileGap = gap;
 }
 
+void ImageLoaderBase::ChangeTileDimension(int across, int down, int gap) {
+    KIV_ASSERT(across > 0);
+    KIV_ASSERT(down > 0);
+    KIV_ASSERT(gap >= 0);
+    if (across == tileHorzCount && down == tileVertCount && gap == tileGap) return;
+    StoreTileDimension(across, down, gap);
+    ReloadBestImage();
+}
+
 // --- Optimal sizes ---
 
 double ImageLoaderBase::InternalGetOptimalTileWidth(double h) {

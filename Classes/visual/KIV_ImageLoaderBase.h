@@ -60,6 +60,8 @@ protected:
     ImageLoaderBase() = default;
 
     void StoreTileDimension(int across, int down, int gap);
+    // The tiled loaders' SetTileDimension: a new grid of tiles, then the best image for it.
+    void ChangeTileDimension(int across, int down, int gap);
     Image* GetShownImage() const { return shownImage; }
     ImageLoader* GetSharedLoader() const { return sharedLoader ? sharedLoader->Get() : nullptr; }
     void SetSharedLoader(ImageLoader* loader);

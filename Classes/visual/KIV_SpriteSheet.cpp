@@ -12,15 +12,6 @@ SpriteSheet::SpriteSheet(Visual* owner) : tileImages(new FixedArray2<Image*>(1, 
     Initialize(ownerWindow, sheetLayer);
 }
 
-void SpriteSheet::SetTileDimension(int across, int down, int gap) {
-    KIV_ASSERT(across > 0);
-    KIV_ASSERT(down > 0);
-    KIV_ASSERT(gap >= 0);
-    if (across == GetTileHorzCount() && down == GetTileVertCount() && gap == GetTileGap()) return;
-    StoreTileDimension(across, down, gap);
-    ReloadBestImage();
-}
-
 void SpriteSheet::ReloadBestImage() {
     KIV_ASSERT((GetWidth() == 0 && GetHeight() == 0) || (GetContentWidth() > 0 && GetContentHeight() > 0));
     ImageLoaderBase::ReloadBestImage();

@@ -15,7 +15,7 @@ public:
     void ReloadBestImage() override;
     void InternalSetImage(Image* image) override;
 
-    void SetTileDimension(int across, int down, int gap);
+    void SetTileDimension(int across, int down, int gap) { ChangeTileDimension(across, down, gap); }
     void SetTileDimension(int across, int down) { SetTileDimension(across, down, 0); }
     // Null while there is no image.
     Image* GetTileImage(int x, int y);

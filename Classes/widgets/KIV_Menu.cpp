@@ -44,14 +44,7 @@ void Menu::CallClickDelegator() {
     int index = clickedIndex;
     clickedIndex = -1;
     Ptr<ItemForMenu> item = items->GetAt(index);
-    if (item->delegator) {
-        Ptr<Delegator> keep = item->delegator;
-        keep->Invoke(nullptr);
-        return;
-    }
-    if (!clickDelegator) return;
-    Ptr<Delegator> keep = clickDelegator;
-    keep->InvokeWithParam(Ptr<Integer>(new Integer(index)));
+    CallChosen(item->delegator, clickDelegator, index);
 }
 
 // --- Content ---

@@ -91,14 +91,7 @@ void MessageBox::CallClickDelegator() {
     int index = clickedIndex;
     clickedIndex = -1;
     Ptr<ItemForMessageBox> item = items->GetAt(index);
-    if (item->delegator) {
-        Ptr<Delegator> keep = item->delegator;
-        keep->Invoke(nullptr);
-        return;
-    }
-    if (!clickDelegator) return;
-    Ptr<Delegator> keep = clickDelegator;
-    keep->InvokeWithParam(Ptr<Integer>(new Integer(index)));
+    CallChosen(item->delegator, clickDelegator, index);
 }
 
 // --- Content ---

@@ -4,6 +4,7 @@
 #include "KIV_DelegatorAction.h"
 #include "KIV_Device.h"
 #include "KIV_ExpoDecelAction.h"
+#include "KIV_Integer.h"
 #include "KIV_JitteredMoveToAction.h"
 #include "KIV_MoveToAction.h"
 #include "KIV_ParallelAction.h"
@@ -26,6 +27,17 @@ void PopupPanel::CallCancelDelegator() {
     if (!cancelDelegator) return;
     Ptr<Delegator> keep = cancelDelegator;
     keep->Invoke(nullptr);
+}
+
+void PopupPanel::CallChosen(Delegator* itemDelegator, Delegator* clickDelegator, int index) {
+    if (itemDelegator) {
+        Ptr<Delegator> keep = itemDelegator;
+        keep->Invoke(nullptr);
+        return;
+    }
+    if (!clickDelegator) return;
+    Ptr<Delegator> keep = clickDelegator;
+    keep->InvokeWithParam(Ptr<Integer>(new Integer(index)));
 }
 
 // --- Showing ---

@@ -73,6 +73,9 @@ public:
     void SetCancelDelegator(Delegator* delegator) { cancelDelegator = delegator; }
     Delegator* GetCancelDelegator() const { return cancelDelegator; }
     void CallCancelDelegator();
+    // A chosen item of a menu or a box: its own delegator when it has one, else the panel's click delegator
+    // with the item's index.
+    static void CallChosen(Delegator* itemDelegator, Delegator* clickDelegator, int index);
 
     // The panel's shown and hidden bounds for the content's size and the alignments.
     void CalcPositions();
