@@ -13,6 +13,7 @@
 
 #include "GoldenPicture.h"
 #include "HeadlessHost.h"
+#include "HeadlessKernel.h"
 #include "KIV_AppController.h"
 #include "KIV_AppearanceSceneTransition.h"
 #include "KIV_Device.h"
@@ -130,19 +131,12 @@ public:
 class NavigationScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
-        if (!fs::exists(fs::path(KIV_BINARY_DIR) / "assets" / "640x960.imglist"))
+        if (!fs::exists(KivTest::ShippedAssets() / "640x960.imglist"))
             GTEST_SKIP() << "the resource folder is not assembled here";
-        data = fs::temp_directory_path() / ("kiv-navigation-" + std::to_string(getpid()));
-        fs::remove_all(data);
-        fs::create_directories(data);
+        data = KivTest::FreshDataFolder("kiv-navigation");
         host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
-        options.width = GetParam().first;
-        options.height = GetParam().second;
-        options.assetsDir = std::string(KIV_BINARY_DIR) + "/assets";
-        options.dataDir = data.string() + "/";
-        options.lang = "en";
-        ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
+        ASSERT_TRUE(KivTest::LaunchKernel(*host, KivTest::HeadlessOptions(GetParam().first, GetParam().second,
+                                                                          KivTest::ShippedAssets(), data)));
         // The loading screen takes the whole list in its first slice on the manual clock, then goes home.
         for (int frame = 0; frame < 60 && !dynamic_cast<Tintwell::HomeScene*>(Window()->GetScene()); frame++)
             host->Advance(1.0 / 60);

@@ -13,6 +13,7 @@
 
 #include "GoldenPicture.h"
 #include "HeadlessHost.h"
+#include "HeadlessKernel.h"
 #include "KIV_CheckBoxOption.h"
 #include "KIV_DemoController.h"
 #include "KIV_Device.h"
@@ -108,23 +109,13 @@ public:
 class WidgetScreenshotTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void SetUp() override {
-        if (!fs::exists(fs::path(KIV_BINARY_DIR) / "assets" / "640x960.imglist"))
+        if (!fs::exists(KivTest::ShippedAssets() / "640x960.imglist"))
             GTEST_SKIP() << "the resource folder is not assembled here";
-        data = fs::temp_directory_path() / ("kiv-widgets-" + std::to_string(getpid()));
-        fs::remove_all(data);
-        fs::create_directories(data);
+        data = KivTest::FreshDataFolder("kiv-widgets");
         host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options;
-        options.width = GetParam().first;
-        options.height = GetParam().second;
-        options.assetsDir = std::string(KIV_BINARY_DIR) + "/assets";
-        options.dataDir = data.string() + "/";
-        options.lang = "en";
-        ASSERT_TRUE(host->Launch(options, std::make_unique<KernelApp>()));
-        // Draw on the demo's window with its own layers taken away: the screen makes one window only.
-        window = dynamic_cast<Tintwell::DemoController*>(kernelApp->GetController())->GetWindow();
-        while (window->GetLayerCount() > 0)
-            window->RemoveLayer(window->GetLayerAt(0));
+        ASSERT_TRUE(KivTest::LaunchKernel(*host, KivTest::HeadlessOptions(GetParam().first, GetParam().second,
+                                                                          KivTest::ShippedAssets(), data)));
+        window = KivTest::EmptiedWindow();
         skin = std::make_unique<Skin>(window);
         backdrop = Sprite::Create(window, S("bk"));
         window->AddLayer(backdrop, 0);
