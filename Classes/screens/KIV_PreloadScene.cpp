@@ -1,8 +1,10 @@
 #include "KIV_PreloadScene.h"
 
+#include "KIV_AppConst.h"
 #include "KIV_AppController.h"
-#include "KIV_Const.h"
-#include "KIV_Device.h"
+#include "KIV_GameTexts.h"
+#include "KIV_HomeScene.h"
+#include "KIV_MainWindow.h"
 
 namespace Tintwell {
 
@@ -10,12 +12,16 @@ using namespace Kiv;
 
 PreloadScene::PreloadScene(Visual* parent) : StandardPreloadScene(parent) {
     Ptr<Array<Str*>> flags = new Array<Str*>();
-    Const::GetDebugFlags(flags);
-    InitPreloadScene(flags, Ptr<Str>(Str::Create(TITLE)));
+    AppConst::GetDebugFlags(flags);
+    InitPreloadScene(flags, _STR_LOADING->Load());
 }
 
 void PreloadScene::GoHomeScene() {
-    static_cast<AppController*>(Device::GetAppController())->ShowHomeScene();
+    AppController* controller = AppController::Shared();
+    controller->StartBackgroundMusic(AppConst::SOUND_BK_MENU);
+    controller->ConfigureSound();
+    MainWindow* window = MainWindow::Shared();
+    window->ShowScene(Ptr<AppNavigationScene>(new HomeScene(window)));
 }
 
 }  // namespace Tintwell
