@@ -22,6 +22,7 @@
 #include "KIV_MoveSizeToAction.h"
 #include "KIV_MoveToAction.h"
 #include "KIV_NewsMessageBox.h"
+#include "KIV_ObjectCast.h"
 #include "KIV_PackageManager.h"
 #include "KIV_ParallelAction.h"
 #include "KIV_PendingScene.h"
@@ -30,6 +31,7 @@
 #include "KIV_RepeatAction.h"
 #include "KIV_SceneAppearance.h"
 #include "KIV_SkinManager.h"
+#include "KIV_SplittedSprite.h"
 #include "KIV_TransparencyAction.h"
 #include "KIV_UrlPolicy.h"
 
@@ -65,6 +67,7 @@ constexpr double NEWS_BUTTON_CAPS = 0.12;
 constexpr double NEWS_APPEAR_SECONDS = 0.5;
 constexpr double NEWS_DISAPPEAR_SECONDS = 0.4;
 constexpr double CANCEL_HEIGHT = 0.95;
+constexpr int NEWS_PANEL_SIDES = 2;
 constexpr const char* NEWS_PICTURE_ELEMENT = "image";
 constexpr const char* NEWS_PICTURE_TAG = "<image/>";
 
@@ -247,12 +250,12 @@ bool HomeScene::OfferRating() {
     PackageManager::Shared()->GetStats(started, solved, shown);
     Config* config = Config::Shared();
     const int64_t now = Device::GetTimeSecUTC();
-    bool changed = HomeNotices::UpdateRating(config, solved->GetValue(), now, AppPlatform::GetRateControl());
+    bool changed = HomeNotices::UpdateRating(config, solved->Get(), now, AppPlatform::GetRateControl());
     Ptr<Str> text = config->GetRateGameUpdate() ? AppPlatform::GetRateUpdateText() : AppPlatform::GetRateText();
     if (text == nullptr ||
-        !HomeNotices::IsRatingDue(config, solved->GetValue(), now, AppController::Shared()->IsLevelCompleted()))
+        !HomeNotices::IsRatingDue(config, solved->Get(), now, AppController::Shared()->IsLevelCompleted()))
         return changed;
-    HomeNotices::RecordRating(config, solved->GetValue(), now);
+    HomeNotices::RecordRating(config, solved->Get(), now);
     ShowRatingRequest(text);
     return true;
 }
@@ -378,10 +381,8 @@ void HomeScene::ShowNewsBox() {
     }
     message->AddText(Ptr<Str>(PlainMarkup(news->GetMessage())), SkinManager::fontText, SkinManager::styleText);
     box->SetMessage(message);
-    Ptr<SplittedSprite> panel = new SplittedSprite(box);
-    panel->SetImage(AppConst::IMAGE_MSGBOX);
-    panel->SetVisibleSides(2);
-    box->SetPanel(panel);
+    // Open at the top edge, which the box hangs from.
+    ObjectCast<SplittedSprite>(box->GetPanel())->SetVisibleSides(NEWS_PANEL_SIDES);
     Ptr<Button> getIt = SkinManager::CreateButton(box, _STR_NEWS_GET_IT->Load(), NEWS_BUTTON_SCALE,
                                                   AppConst::IMAGE_BUTTON_RATE_NORMAL,
                                                   AppConst::IMAGE_BUTTON_RATE_PRESSED, NEWS_BUTTON_CAPS);

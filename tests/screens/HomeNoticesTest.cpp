@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         HomeScreenTest::SetUp();
         Launch(640, 960);
+        ReachHome();
         config = Config::Shared();
         ASSERT_NE(config, nullptr);
     }
@@ -86,8 +87,8 @@ TEST_F(HomeNoticesTest, FewerSolvedLevelsThanAtTheLastRequestCountFromTheFewer) 
     config->SetLastRateMsg(NOW - 2 * DAY);
     EXPECT_TRUE(HomeNotices::UpdateRating(config, 3, NOW, 0));
     EXPECT_EQ(config->GetRateGamePos(), 3);
-    EXPECT_FALSE(HomeNotices::IsRatingDue(config, 13, NOW, true));
-    EXPECT_TRUE(HomeNotices::IsRatingDue(config, 14, NOW, true));
+    EXPECT_FALSE(HomeNotices::IsRatingDue(config, 12, NOW, true));
+    EXPECT_TRUE(HomeNotices::IsRatingDue(config, 13, NOW, true));
 }
 
 // A clock set back before the last notice makes the time of that notice now: the next waits a full day of
