@@ -31,15 +31,16 @@ void ContinueGameScene::OnSceneInit() {
     board = new GameLayer(this);
     board->SetEnabledFlag(false);
     AddLayer(board, 0);
-    continueButton = AddButton(_STR_CONTINUE->Load(), METHOD_CONTINUE);
-    newGameButton = AddButton(_STR_NEW_GAME->Load(), METHOD_PLAY_NEW);
-    backButton = AddButton(_STR_BACK->Load(), METHOD_BACK);
+    // One z each, so that the child order (which the flow follows) is the order on screen.
+    continueButton = AddButton(_STR_CONTINUE->Load(), METHOD_CONTINUE, 1);
+    newGameButton = AddButton(_STR_NEW_GAME->Load(), METHOD_PLAY_NEW, 2);
+    backButton = AddButton(_STR_BACK->Load(), METHOD_BACK, 3);
 }
 
-Button* ContinueGameScene::AddButton(Str* text, int methodId) {
+Button* ContinueGameScene::AddButton(Str* text, int methodId, int z) {
     Button* button = SkinManager::CreateButtonSmall(this, text);
     button->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(methodId)));
-    AddLayer(button, 0);
+    AddLayer(button, z);
     return button;
 }
 

@@ -37,7 +37,7 @@ public:
 private:
     void OnContinue();
     void OnPlayNew();
-    Kiv::Button* AddButton(Kiv::Str* text, int methodId);
+    Kiv::Button* AddButton(Kiv::Str* text, int methodId, int z);
     // The buttons in one row along the bottom when they fit: all as wide as the widest, else each at its
     // own width, else in the smaller text font. Answers the top of the flowed block.
     double LayoutButtons();

@@ -91,8 +91,9 @@ void HomeScene::OnSceneInit() {
     InitializeNavigation(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
     logo = Sprite::Create(this, AppConst::IMAGE_LOGO);
     logoDrops = Sprite::Create(this, AppConst::IMAGE_LOGODROPS);
+    // The drops hang from the logo, behind it.
     AddLayer(logoDrops, 0);
-    AddLayer(logo, 0);
+    AddLayer(logo, 1);
     struct MainButton {
         Ptr<Button>* slot;
         LocalStr* text;
