@@ -86,8 +86,10 @@ void ContinueGameScene::SetButtonsOptimal(Font* font) {
 // bottom.
 bool ContinueGameScene::FlowButtons() {
     const double m = GetMinIndent();
-    AlignPage(continueButton, backButton, m, GetWidth() - m, GetHeight() - m, false, JUSTIFY_AROUND, m, -1, m);
-    return continueButton->GetTop() == newGameButton->GetTop() && newGameButton->GetTop() == backButton->GetTop();
+    AlignPage(continueButton, backButton, m, GetWidth() - m, GetHeight() - m, false, JUSTIFY_AROUND, m, -1,
+              m);
+    return continueButton->GetTop() == newGameButton->GetTop() &&
+           newGameButton->GetTop() == backButton->GetTop();
 }
 
 // The question across the top, the board centred in the room between it and the buttons.
@@ -135,17 +137,17 @@ void ContinueGameScene::OnScenePrepareContent(SceneAppearance* appearance, bool)
 
 bool ContinueGameScene::InvokeMethod(int methodId, Array<Object*>* params) {
     switch (methodId) {
-    case METHOD_CONTINUE:
-        OnContinue();
-        return true;
-    case METHOD_PLAY_NEW:
-        OnPlayNew();
-        return true;
-    case METHOD_BACK:
-        Back();
-        return true;
-    default:
-        return AppNavigationScene::InvokeMethod(methodId, params);
+        case METHOD_CONTINUE:
+            OnContinue();
+            return true;
+        case METHOD_PLAY_NEW:
+            OnPlayNew();
+            return true;
+        case METHOD_BACK:
+            Back();
+            return true;
+        default:
+            return AppNavigationScene::InvokeMethod(methodId, params);
     }
 }
 

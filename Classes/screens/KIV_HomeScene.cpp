@@ -179,7 +179,8 @@ void HomeScene::LayoutIconRow(double buttonHeight, double gap) {
     const double w = GetWidth();
     const double side = std::min(buttonHeight, 0.9 * w / 5);
     const double edge = std::min((w - 5 * side) / 6, side / 6);
-    const double centre = std::max(help->GetTop() + 2 * gap + buttonHeight, GetHeight() - edge - side) + side / 2;
+    const double centre =
+        std::max(help->GetTop() + 2 * gap + buttonHeight, GetHeight() - edge - side) + side / 2;
     statistics->SetSize(side);
     info->SetSize(side);
     statistics->CenterVert(centre);
@@ -245,14 +246,16 @@ void HomeScene::OnSceneAppeared() {
     if (ratingChanged || newsChanged) Config::Shared()->SaveAndFlush();
 }
 
-// Each notice is decided anew every time the home screen shows; every change of the settings is saved at once.
+// Each notice is decided anew every time the home screen shows; every change of the settings is saved at
+// once.
 bool HomeScene::OfferRating() {
     Ptr<Integer> started = new Integer(0), solved = new Integer(0), shown = new Integer(0);
     PackageManager::Shared()->GetStats(started, solved, shown);
     Config* config = Config::Shared();
     const int64_t now = Device::GetTimeSecUTC();
     bool changed = HomeNotices::UpdateRating(config, solved->Get(), now, AppPlatform::GetRateControl());
-    Ptr<Str> text = config->GetRateGameUpdate() ? AppPlatform::GetRateUpdateText() : AppPlatform::GetRateText();
+    Ptr<Str> text =
+        config->GetRateGameUpdate() ? AppPlatform::GetRateUpdateText() : AppPlatform::GetRateText();
     if (text == nullptr ||
         !HomeNotices::IsRatingDue(config, solved->Get(), now, AppController::Shared()->IsLevelCompleted()))
         return changed;
@@ -263,7 +266,8 @@ bool HomeScene::OfferRating() {
 
 void HomeScene::ShowRatingRequest(Str* text) {
     Ptr<AppMessageBox> box = new AppMessageBox(this);
-    box->SetMessage(text, SkinManager::styleText, SkinManager::fontText, ParagraphForPageLayoutLayer::ALIGN_JUSTIFIED);
+    box->SetMessage(text, SkinManager::styleText, SkinManager::fontText,
+                    ParagraphForPageLayoutLayer::ALIGN_JUSTIFIED);
     Ptr<Button> rate = AppUtils::CreateRateButton(box);
     rate->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_RATE)));
     Ptr<Button> cancel = SkinManager::CreateButtonMedium(box, AppConst::TEXT_CANCEL->Load());
@@ -302,10 +306,11 @@ void HomeScene::ShowNewsArrow() {
     const double x = newsArrow->GetLeft();
     const double y = newsArrow->GetTop();
     const double bob = newsArrow->GetWidth() * ARROW_BOB;
-    Ptr<Action> cycle = SequentialAction::Combine(
-        new MoveToAction(newsArrow, x, y + bob, ARROW_BOB_SECONDS), new MoveToAction(newsArrow, x, y, ARROW_BOB_SECONDS),
-        new MoveToAction(newsArrow, x, y + bob, ARROW_BOB_SECONDS), new MoveToAction(newsArrow, x, y, ARROW_BOB_SECONDS),
-        new DelayAction(ARROW_REST_SECONDS));
+    Ptr<Action> cycle = SequentialAction::Combine(new MoveToAction(newsArrow, x, y + bob, ARROW_BOB_SECONDS),
+                                                  new MoveToAction(newsArrow, x, y, ARROW_BOB_SECONDS),
+                                                  new MoveToAction(newsArrow, x, y + bob, ARROW_BOB_SECONDS),
+                                                  new MoveToAction(newsArrow, x, y, ARROW_BOB_SECONDS),
+                                                  new DelayAction(ARROW_REST_SECONDS));
     newsArrowAction = new RepeatAction(cycle, ARROW_REPEATS);
     AddSceneStateAction(newsArrowAction);
 }
@@ -325,9 +330,9 @@ void HomeScene::StartTwinkle(int index) {
     twinkle->SetVisibleFlag(true);
     twinkle->SetTransparency(0);
     const double pause = Random::Shared()->GetDouble(TWINKLE_PAUSE_MIN, TWINKLE_PAUSE_MAX);
-    twinkleActions[index] = SequentialAction::Combine(new DelayAction(pause),
-                                                      new TransparencyAction(twinkle, 0, 255, TWINKLE_FADE_IN),
-                                                      new TransparencyAction(twinkle, 255, 0, TWINKLE_FADE_OUT));
+    twinkleActions[index] = SequentialAction::Combine(
+        new DelayAction(pause), new TransparencyAction(twinkle, 0, 255, TWINKLE_FADE_IN),
+        new TransparencyAction(twinkle, 255, 0, TWINKLE_FADE_OUT));
     twinkleActions[index]->Start(twinkle);
 }
 
@@ -380,7 +385,8 @@ void HomeScene::ShowNewsBox() {
         message->AddStreamlineElement(Ptr<Str>(Str::Create(NEWS_PICTURE_ELEMENT)), sprite);
         message->AddText(Ptr<Str>(Str::Create(NEWS_PICTURE_TAG)));
     }
-    message->AddText(Ptr<Str>(PlainMarkup(news->GetMessage())), SkinManager::fontText, SkinManager::styleText);
+    message->AddText(Ptr<Str>(PlainMarkup(news->GetMessage())), SkinManager::fontText,
+                     SkinManager::styleText);
     box->SetMessage(message);
     // Open at the top edge, which the box hangs from.
     ObjectCast<SplittedSprite>(box->GetPanel())->SetVisibleSides(NEWS_PANEL_SIDES);
@@ -389,7 +395,8 @@ void HomeScene::ShowNewsBox() {
                                                   AppConst::IMAGE_BUTTON_RATE_PRESSED, NEWS_BUTTON_CAPS);
     getIt->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_NEWS_DOWNLOAD)));
     box->AddButton(getIt);
-    box->AddButton(_STR_NEWS_REMIND_LATER->Load(), Ptr<Delegator>(CreateWeakDelegator(METHOD_NEWS_REMIND_LATER)));
+    box->AddButton(_STR_NEWS_REMIND_LATER->Load(),
+                   Ptr<Delegator>(CreateWeakDelegator(METHOD_NEWS_REMIND_LATER)));
     box->AddButton(_STR_NEWS_NO_THANKS->Load(), Ptr<Delegator>(CreateWeakDelegator(METHOD_NEWS_CANCEL)));
     box->SetVerticalAlignment(Layer::ALIGN_NEAR);
     box->SetHorizontalAlignment(Layer::ALIGN_STRETCH);
@@ -421,7 +428,8 @@ void HomeScene::OnSceneDisappearing() {
     const double h = logo->GetHeight();
     const double dropsWidth = logoDrops->GetWidth();
     Ptr<Action> swell = ParallelAction::Combine(
-        new MoveSizeToAction(logo, logo->GetLeft() - w / 2, logo->GetTop() + h / 2, 2 * w, 2 * h, DISAPPEAR_SECONDS),
+        new MoveSizeToAction(logo, logo->GetLeft() - w / 2, logo->GetTop() + h / 2, 2 * w, 2 * h,
+                             DISAPPEAR_SECONDS),
         new MoveSizeToAction(logoDrops, logoDrops->GetLeft() - dropsWidth / 2, logo->GetBottom() + h,
                              2 * dropsWidth, 2 * logoDrops->GetHeight(), DISAPPEAR_SECONDS));
     swell->Start(this);
@@ -434,38 +442,38 @@ void HomeScene::OnSceneDisappearing() {
 
 bool HomeScene::InvokeMethod(int methodId, Array<Object*>* params) {
     switch (methodId) {
-    case METHOD_RATE:
-        AppController::Shared()->RateApp();
-        return true;
-    case METHOD_PLAY:
-        OnPlay();
-        return true;
-    case METHOD_OPTIONS:
-        OnOptions();
-        return true;
-    case METHOD_MORE_GAMES:
-        OnMoreGames();
-        return true;
-    case METHOD_HELP:
-        OnHelp();
-        return true;
-    case METHOD_STATS:
-        OnStats();
-        return true;
-    case METHOD_INFO:
-        OnInfo();
-        return true;
-    case METHOD_NEWS_DOWNLOAD:
-        OnNewsDownload();
-        return true;
-    case METHOD_NEWS_REMIND_LATER:
-        OnNewsRemindLater();
-        return true;
-    case METHOD_NEWS_CANCEL:
-        OnNewsCancel();
-        return true;
-    default:
-        return AppNavigationScene::InvokeMethod(methodId, params);
+        case METHOD_RATE:
+            AppController::Shared()->RateApp();
+            return true;
+        case METHOD_PLAY:
+            OnPlay();
+            return true;
+        case METHOD_OPTIONS:
+            OnOptions();
+            return true;
+        case METHOD_MORE_GAMES:
+            OnMoreGames();
+            return true;
+        case METHOD_HELP:
+            OnHelp();
+            return true;
+        case METHOD_STATS:
+            OnStats();
+            return true;
+        case METHOD_INFO:
+            OnInfo();
+            return true;
+        case METHOD_NEWS_DOWNLOAD:
+            OnNewsDownload();
+            return true;
+        case METHOD_NEWS_REMIND_LATER:
+            OnNewsRemindLater();
+            return true;
+        case METHOD_NEWS_CANCEL:
+            OnNewsCancel();
+            return true;
+        default:
+            return AppNavigationScene::InvokeMethod(methodId, params);
     }
 }
 

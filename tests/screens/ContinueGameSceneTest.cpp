@@ -90,8 +90,10 @@ TEST_F(ContinueGameSceneTest, TheBoardAndTheButtonsKeepWithinTheScreenInBothShap
         Tintwell::GameLayer* board = scene->GetBoard();
         Kiv::MultiLabel* question = scene->GetQuestion();
         const double w = scene->GetWidth();
-        Kiv::Button* buttons[] = {scene->GetContinueButton(), scene->GetNewGameButton(), scene->GetBackButton()};
-        const double buttonsTop = std::min({buttons[0]->GetTop(), buttons[1]->GetTop(), buttons[2]->GetTop()});
+        Kiv::Button* buttons[] = {scene->GetContinueButton(), scene->GetNewGameButton(),
+                                  scene->GetBackButton()};
+        const double buttonsTop =
+            std::min({buttons[0]->GetTop(), buttons[1]->GetTop(), buttons[2]->GetTop()});
         EXPECT_EQ(buttons[0]->GetTop() == buttonsTop && buttons[2]->GetTop() == buttonsTop, size.oneRow);
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(buttons[i]->GetLeft(), 0);

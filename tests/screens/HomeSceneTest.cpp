@@ -26,15 +26,6 @@ protected:
         return dynamic_cast<Tintwell::AppMessageBox*>(TheWindow()->GetPopup());
     }
     static Tintwell::PendingScene* Pending() { return dynamic_cast<Tintwell::PendingScene*>(Shown()); }
-    // Away to a screen and back: the home screen is built anew and decides its notices again.
-    void ShowHomeAgain() {
-        TapOn(Home()->GetHelpButton());
-        Settle();
-        ASSERT_NE(Pending(), nullptr);
-        host->Back();
-        Settle();
-        ASSERT_NE(Home(), nullptr);
-    }
 };
 
 TEST_F(HomeSceneTest, PortraitAndLandscapeMatchTheirGoldens) {

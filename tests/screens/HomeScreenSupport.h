@@ -31,7 +31,8 @@ protected:
     void Launch(int width, int height, const std::function<void(Tintwell::HostOptions&)>& change = {}) {
         data = KivTest::FreshDataFolder("kiv-home");
         host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options = KivTest::HeadlessOptions(width, height, KivTest::ShippedAssets(), data);
+        Tintwell::HostOptions options =
+            KivTest::HeadlessOptions(width, height, KivTest::ShippedAssets(), data);
         if (change) change(options);
         ASSERT_TRUE(KivTest::LaunchKernel(*host, options));
     }
@@ -44,6 +45,15 @@ protected:
     }
     // Until every transition and box has come to rest.
     void Settle() { host->Advance(1.2); }
+    // Away to the help screen and back: the home screen is built anew and decides its notices again.
+    void ShowHomeAgain() {
+        TapOn(Home()->GetHelpButton());
+        Settle();
+        ASSERT_EQ(Home(), nullptr);
+        host->Back();
+        Settle();
+        ASSERT_NE(Home(), nullptr);
+    }
 
     static Kiv::Scene* Shown() { return Tintwell::MainWindow::Shared()->GetScene(); }
     static Tintwell::HomeScene* Home() { return dynamic_cast<Tintwell::HomeScene*>(Shown()); }
@@ -76,7 +86,8 @@ protected:
         for (int p = 0; p < packs->GetPackageCount() && count > 0; ++p) {
             Tintwell::Package* pack = packs->GetPackage(p);
             for (int i = 0; i < pack->GetCount() && count > 0; ++i, --count)
-                pack->SetPuzzleSolveInfo(i, 3, Kiv::Ptr<Tintwell::PuzzleSolveInfo>(new Tintwell::PuzzleSolveInfo(100, 30)));
+                pack->SetPuzzleSolveInfo(
+                    i, 3, Kiv::Ptr<Tintwell::PuzzleSolveInfo>(new Tintwell::PuzzleSolveInfo(100, 30)));
         }
     }
 
