@@ -119,6 +119,20 @@ TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
     EXPECT_EQ(Pending()->GetTitle()->GetLength(), 0);
 }
 
+// The texts follow the device's language whenever the home screen is built.
+TEST_F(HomeSceneTest, TheButtonsAreTitledInTheDevicesLanguage) {
+    Launch(640, 960);
+    ReachHome();
+    EXPECT_EQ(Home()->GetPlayButton()->GetText()->GetString(), "Play");
+    host->SetLanguage("de");
+    ShowHomeAgain();
+    const char* const german[] = {"Spielen", "Optionen", "Mehr Spiele", "Hilfe"};
+    Kiv::Button* buttons[] = {Home()->GetPlayButton(), Home()->GetOptionsButton(),
+                              Home()->GetMoreGamesButton(), Home()->GetHelpButton()};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(buttons[i]->GetText()->GetString(), german[i]);
+}
+
 // 15 levels solved, 5 at the last request a day and an hour ago, and a win since the resume: the request
 // shows once with the store's text, and Rate! never asks again and opens the game's page.
 TEST_F(HomeSceneTest, TheRatingRequestShowsOnceAfterTenNewWinsAndRateNeverAsksAgain) {
