@@ -41,6 +41,12 @@ using namespace Kiv;
 
 namespace {
 
+// The layers from the bottom up; the news arrow is above them all.
+constexpr int Z_LOGO = 0;
+constexpr int Z_LOGO_DROPS = 1;
+constexpr int Z_BUTTONS = 2;
+constexpr int Z_TWINKLES = 3;
+
 // The logo's width as a share of the screen's, and where its drops and twinkles sit on it.
 constexpr double LOGO_WIDTH_PORTRAIT = 0.8;
 constexpr double LOGO_WIDTH_LANDSCAPE = 0.4;
@@ -91,9 +97,8 @@ void HomeScene::OnSceneInit() {
     InitializeNavigation(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
     logo = Sprite::Create(this, AppConst::IMAGE_LOGO);
     logoDrops = Sprite::Create(this, AppConst::IMAGE_LOGODROPS);
-    // The drops hang from the logo, behind it.
-    AddLayer(logoDrops, 0);
-    AddLayer(logo, 1);
+    AddLayer(logo, Z_LOGO);
+    AddLayer(logoDrops, Z_LOGO_DROPS);
     struct MainButton {
         Ptr<Button>* slot;
         LocalStr* text;
@@ -106,19 +111,19 @@ void HomeScene::OnSceneInit() {
     for (const MainButton& b : mainButtons) {
         *b.slot = SkinManager::CreateButtonLarge(this, b.text->Load());
         (*b.slot)->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(b.method)));
-        AddLayer(*b.slot, 0);
+        AddLayer(*b.slot, Z_BUTTONS);
     }
     statistics = SkinManager::CreateIconButton(this, AppConst::IMAGE_BUTTON_STAT);
     statistics->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_STATS)));
-    AddLayer(statistics, 0);
+    AddLayer(statistics, Z_BUTTONS);
     info = SkinManager::CreateIconButton(this, AppConst::IMAGE_BUTTON_INFO);
     info->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_INFO)));
-    AddLayer(info, 0);
+    AddLayer(info, Z_BUTTONS);
     for (Ptr<Sprite>& twinkle : twinkles) {
         twinkle = Sprite::Create(this, AppConst::IMAGE_HIGHLIGHT);
         twinkle->SetVisibleFlag(false);
         twinkle->SetTouchTransparentFlag(true);
-        AddLayer(twinkle, 0);
+        AddLayer(twinkle, Z_TWINKLES);
     }
 }
 
@@ -249,8 +254,8 @@ void HomeScene::OnSceneAppeared() {
 // Each notice is decided anew every time the home screen shows; every change of the settings is saved at
 // once.
 bool HomeScene::OfferRating() {
-    Ptr<Integer> started = new Integer(0), solved = new Integer(0), shown = new Integer(0);
-    PackageManager::Shared()->GetStats(started, solved, shown);
+    Ptr<Integer> solved = new Integer(0);
+    PackageManager::Shared()->GetStats(nullptr, solved, nullptr);
     Config* config = Config::Shared();
     const int64_t now = Device::GetTimeSecUTC();
     bool changed = HomeNotices::UpdateRating(config, solved->Get(), now, AppPlatform::GetRateControl());
