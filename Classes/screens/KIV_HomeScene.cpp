@@ -282,6 +282,8 @@ void HomeScene::ShowRatingRequest(Str* text) {
     box->AddButton(rate);
     box->AddButton(cancel);
     box->SetAppearSound(AppConst::SOUND_SUCCESS);
+    // Centred, the panel lands between pixels, where its rows of pieces leave a line of background.
+    box->GetPanel()->EnablePixelAlign();
     box->Show();
 }
 
