@@ -11,7 +11,7 @@ packages=(
   libcairo2-dev libjpeg-dev libpng-dev libvorbis-dev libogg-dev
   xvfb xauth ca-certificates
   fonts-dejavu-core
-  dpkg-dev file lintian desktop-file-utils appstream
+  dpkg-dev file lintian desktop-file-utils appstream time
 )
 
 fail() {
