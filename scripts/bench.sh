@@ -23,25 +23,26 @@ trap 'rm -rf "$work"' EXIT
 program="$build/host/tintwell"
 pc19="../shared/bench/pc19.txt"
 
-# --- Google Benchmark programs: every one, medians of its repetitions, as CSV -------------------------------
+# --- Google Benchmark programs: every one, medians of its repetitions ---------------------------------------
+# The console report: its CSV one refuses benchmarks of one program whose counters differ.
 for bin in "$build"/bench/*/bench_*; do
   [ -x "$bin" ] || continue
   name=$(basename "$bin")
   echo "bench: $name" >&2
-  if ! "$bin" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
-    >"$work/$name.csv" 2>"$work/$name.err"; then
+  if ! "$bin" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false \
+    >"$work/$name.out" 2>"$work/$name.err"; then
     echo "bench: $name failed; its last words:" >&2
     tail -n 5 "$work/$name.err" >&2
   fi
 done
-cat "$work"/*.csv 2>/dev/null | grep -E '^"?[A-Za-z]' | grep -v '^name,' >"$work/all.csv" || true
+# "name value unit" of every median row (real time, or the manual time where a benchmark keeps its own).
+cat "$work"/*.out 2>/dev/null | awk '$1 ~ /_median$/ { print $1, $2, $3 }' >"$work/medians" || true
 
-# "value unit" of the first benchmark whose median row matches the pattern, or "not built".
+# "value unit" of the first median whose benchmark matches the pattern, or "not built".
 median() {
-  awk -F, -v want="$1" '
-    { name = $1; gsub(/"/, "", name) }
-    name ~ "_median$" && name ~ want { printf "%s %s\n", $3, $5; found = 1; exit }
-    END { if (!found) print "not built" }' "$work/all.csv"
+  awk -v want="$1" '
+    $1 ~ want { print $2, $3; found = 1; exit }
+    END { if (!found) print "not built" }' "$work/medians"
 }
 
 # A median in the unit the row reads best in: "1.23 ms".
@@ -119,13 +120,12 @@ table="$work/table.md"
   echo "| Peak memory at 1280 × 1920, windowed under Xvfb, 300 frames | ≤ 120 MB | $peak_windowed |"
   echo "| Idle CPU on the home screen, windowed under Xvfb | < 1 % of a core | $idle |"
   echo "| Windowed frame under Xvfb, home screen, 640 × 960 | — | $frame_windowed |"
-  echo "| Settings save (scrambled tree to memory) | — | $(show "$(median '^BM_SaveSettings_')") |"
+  echo "| Settings save (the game-sized tree, scrambled, to a file) | — | $(show "$(median '^BM_SaveSettings_')") |"
   echo "| Settings save to disk (temporary file, fsync, rename) | — | $(show "$(median '^BM_SaveSettingsAtomic')") |"
   echo "| Solver on pc19 (1000 boards 14 × 14, 6 colours, optimal) | — | $solver |"
   # Every other benchmark; those of the rows above are not repeated.
-  awk -F, '{ name = $1; gsub(/"/, "", name) }
-    name ~ /_median$/ && name !~ /PlayScreen|^BM_FrameOfAFlowOnTheLargestBoard\/widthPercent:100|^BM_LaunchTo|^BM_SaveSettings/ {
-      sub(/_median$/, "", name); printf "%s\t%s %s\n", name, $3, $5 }' "$work/all.csv" |
+  awk '$1 !~ /PlayScreen|^BM_FrameOfAFlowOnTheLargestBoard\/widthPercent:100|^BM_LaunchTo|^BM_SaveSettings/ {
+      name = $1; sub(/_median$/, "", name); printf "%s\t%s %s\n", name, $2, $3 }' "$work/medians" |
     while IFS=$'\t' read -r name value; do
       echo "| \`$name\` (median) | — | $(show "$value") |"
     done
