@@ -52,8 +52,8 @@ show() {
   [ "$value" = "not" ] && { echo "not built"; return; }
   awk -v v="$value" -v u="$unit" 'BEGIN {
     ns = v * (u == "ns" ? 1 : u == "us" ? 1e3 : u == "ms" ? 1e6 : 1e9)
-    if (ns < 1e3) printf "%.0f ns\n", ns; else if (ns < 1e6) printf "%.1f µs\n", ns / 1e3;
-    else if (ns < 1e9) printf "%.2f ms\n", ns / 1e6; else printf "%.2f s\n", ns / 1e9 }'
+    if (ns < 1e3) printf "%.3g ns\n", ns; else if (ns < 1e6) printf "%.3g µs\n", ns / 1e3;
+    else if (ns < 1e9) printf "%.3g ms\n", ns / 1e6; else printf "%.3g s\n", ns / 1e9 }'
 }
 
 # --- The program itself -----------------------------------------------------------------------------------
