@@ -93,6 +93,17 @@ if short=$(windowed_run 60 640x960) && long=$(windowed_run 600 640x960); then
     printf "%.2f ms CPU (a frame every %.1f ms)\n", 1000 * (b[1] - a[1]) / 540, 1000 * (b[2] - a[2]) / 540 }')
 fi
 
+# The windowed launch to its first frame, with the end after it: an upper bound, the median of five.
+first_windowed="failed"
+: >"$work/first"
+for i in 1 2 3 4 5; do
+  on_xvfb /usr/bin/time -f %e -a -o "$work/first" "$program" --data "$work/data-first-$i" --size 640x960 \
+    --no-audio --frames 1 2>>"$work/first.err" || break
+done
+if [ "$(wc -l <"$work/first")" -eq 5 ]; then
+  first_windowed=$(sort -n "$work/first" | sed -n 3p | awk '{ printf "%.0f ms\n", $1 * 1000 }')
+fi
+
 echo "bench: idle CPU under Xvfb (45 s)" >&2
 idle="failed"
 if out=$(env -u DISPLAY bench/kernel/measure_idle_cpu.sh "$build" 2>"$work/idle.err"); then
@@ -115,6 +126,7 @@ table="$work/table.md"
   echo "| Play screen: frame during a flow, largest board, 640 × 960 (median) | ≤ 2 ms | $(show "$(median 'PlayScreen')") |"
   echo "| Board view alone: frame during a flow, largest board, 640 × 960 (median) | ≤ 2 ms | $(show "$(median '^BM_FrameOfAFlowOnTheLargestBoard/widthPercent:100')") |"
   echo "| Time to the first frame (headless, 640 × 960) | ≤ 400 ms | $(show "$(median '^BM_LaunchToFirstFrame')") |"
+  echo "| Windowed under Xvfb: launch, first frame and end (an upper bound of the time to the first frame) | ≤ 400 ms | $first_windowed |"
   echo "| Time to the home screen (headless, 640 × 960) | ≤ 1.5 s | $(show "$(median '^BM_LaunchToHomeScreen')") |"
   echo "| Peak memory at 1280 × 1920, headless, to the home screen | ≤ 120 MB | $peak_headless |"
   echo "| Peak memory at 1280 × 1920, windowed under Xvfb, 300 frames | ≤ 120 MB | $peak_windowed |"
