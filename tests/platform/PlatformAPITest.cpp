@@ -105,7 +105,7 @@ TEST_F(PlatformTest, StoreIsAskedOnceAndMapped) {
     }
 }
 
-// The next launch in the process may get its bridge at the address of the last one: it asks again all the same.
+// The next launch in the process may get its bridge at the address of the last one: it asks again.
 TEST_F(PlatformTest, EveryLaunchAsksForTheStoreAgain) {
     PAPI_Init();
     bridge.store = "gp";
