@@ -12,6 +12,7 @@
 #include "GoldenPicture.h"
 #include "KIV_AppConst.h"
 #include "KIV_Device.h"
+#include "KIV_PackageManager.h"
 #include "KIV_Point.h"
 #include "MainWindowFixture.h"
 
@@ -113,6 +114,17 @@ TEST_F(MainWindowTest, PauseTakesEveryStarAway) {
     host->Background();
     EXPECT_EQ(Window()->GetStarLight()->GetStarCount(), 0);
     host->Foreground();
+}
+
+// The game's singletons exist once: a second controller, main window or pack registry stops the program.
+TEST_F(MainWindowTest, ASecondSingletonIsAProgrammingError) {
+    if (!Start(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
+    EXPECT_EXIT(new Tintwell::AppController(), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_AppController.cpp");
+    // The screen, which has its window already, stops it before the main window's own check.
+    EXPECT_EXIT(new MainWindow(), ::testing::ExitedWithCode(1), "Runtime error");
+    EXPECT_EXIT(new Tintwell::PackageManager(), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_PackageManager.cpp");
 }
 
 // The base stands centred on the bottom edge, the beam turns about the base's top and the pail's head
