@@ -9,6 +9,7 @@
 #include "KIV_Image.h"
 #include "KIV_ImageBase.h"
 #include "KIV_ImageListParser.h"
+#include "KIV_LayerInspector.h"
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
 #include "KIV_PDDeviceImpl.h"
@@ -92,6 +93,7 @@ void KernelApp::OnLaunch() {
     Audio::SetPlayer(new AudioPlayerImpl(&vorra::Engine::Get().Sound()));
     LocalStr::SetPlatform(&LocaleForTexts, &PAPI_OpenTextFile);
     PAPI_SetIndentHandler(&ApplyIndents);
+    LayerInspector::Install();
 
     _controller = _CreateAppController();
     _deviceSite = new DeviceSiteImpl();

@@ -179,6 +179,10 @@ void Engine::BackKey() {
     if (input != nullptr) input->BackKey();
 }
 
+void Engine::Key(int code) {
+    if (input != nullptr) input->Key(code);
+}
+
 void Engine::Wheel(float x, float y, float dx, float dy) {
     if (input != nullptr) input->Wheel(x, y, dx, dy);
 }

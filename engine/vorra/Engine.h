@@ -88,6 +88,7 @@ public:
     void TouchCancel();  // a touch in progress is cancelled (focus or capture lost, going to the background)
     bool IsTouching() const { return touching; }
     void BackKey();
+    void Key(int code);                                // see InputDelegate::Key
     void Wheel(float x, float y, float dx, float dy);  // see InputDelegate::Wheel
 
     // ---- frames ----
