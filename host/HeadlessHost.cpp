@@ -115,6 +115,10 @@ void HeadlessHost::SetIndents(int top, int bottom) {
     core.Bridge().SetIndents(top, bottom);
 }
 
+void HeadlessHost::Resize(int width, int height) {
+    core.Resize(width, height);
+}
+
 bool HeadlessHost::Screenshot(const std::string& file) {
     vorra::Engine& engine = vorra::Engine::Get();
     if (engine.HasEnded()) return false;
@@ -247,6 +251,9 @@ bool HeadlessHost::RunStep(const ScriptStep& step, std::string* error) {
             return TapText(step.text, error);
         case Kind::Key:
             Key(step.key);
+            break;
+        case Kind::Size:
+            Resize(static_cast<int>(step.x), static_cast<int>(step.y));
             break;
     }
     return true;

@@ -42,6 +42,8 @@ public:
     void Foreground();
     void SetLanguage(const std::string& language);
     void SetIndents(int top, int bottom);
+    // The frame takes the new size, as a resized window does.
+    void Resize(int width, int height);
     bool Screenshot(const std::string& file);
     // The visible layers of the window, one line each (see DumpLine).
     std::vector<Kiv::HostBridge::ShownLayer> ShownLayers() const { return Kiv::HostBridge::ShownLayers(); }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "HostOptions.h"
 #include "KIV_KeyCodes.h"
 
 namespace Tintwell {
@@ -14,7 +15,7 @@ using Kind = ScriptStep::Kind;
 struct Command {
     std::string_view name;
     Kind kind;
-    enum class Args { None, Seconds, Point, Language, PngFile, File, Text, KeyName } args;
+    enum class Args { None, Seconds, Point, Language, PngFile, File, Text, KeyName, WindowSize } args;
 };
 
 constexpr Command COMMANDS[] = {
@@ -27,6 +28,7 @@ constexpr Command COMMANDS[] = {
     {"shot", Kind::Shot, Command::Args::PngFile},      {"reload", Kind::Reload, Command::Args::None},
     {"quit", Kind::Quit, Command::Args::None},         {"dump", Kind::Dump, Command::Args::File},
     {"tap-text", Kind::TapText, Command::Args::Text},  {"key", Kind::Key, Command::Args::KeyName},
+    {"size", Kind::Size, Command::Args::WindowSize},
 };
 
 bool IsSpace(char c) {
@@ -66,6 +68,15 @@ bool HasControlByte(std::string_view s) {
 bool ToFloat(std::string_view s, float* out) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(*out);
+}
+
+bool IsWindowSide(std::string_view s, float* out) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < MIN_WINDOW_SIDE || v > MAX_WINDOW_SIDE)
+        return false;
+    *out = static_cast<float>(v);
+    return true;
 }
 
 bool IsCoordinate(std::string_view s, float* out) {
@@ -125,6 +136,11 @@ std::string ReadArgs(const Command& c, std::string_view line, const std::vector<
             step->text = std::string(text);
             return "";
         }
+        case Command::Args::WindowSize:
+            if (given != 2 || !IsWindowSide(w[1], &step->x) || !IsWindowSide(w[2], &step->y))
+                return "size needs a width and a height in pixels from " + std::to_string(MIN_WINDOW_SIDE) +
+                       " to " + std::to_string(MAX_WINDOW_SIDE);
+            return "";
         case Command::Args::KeyName:
             step->key = given == 1 ? Kiv::KeyCodes::FromName(w[1]) : Kiv::KeyCodes::NONE;
             if (step->key == Kiv::KeyCodes::NONE)
@@ -145,7 +161,7 @@ std::string ReadStep(std::string_view line, const std::vector<std::string_view>&
     return "unknown step " + Shown(w[0]) +
            " (wait, down, move, up, cancel, tap, back, background, foreground, lang, shot, reload, quit, "
            "dump, "
-           "tap-text, key)";
+           "tap-text, key, size)";
 }
 
 }  // namespace

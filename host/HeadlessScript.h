@@ -25,11 +25,12 @@ struct ScriptStep {
         Quit,
         Dump,
         TapText,
-        Key
+        Key,
+        Size
     };
 
     Kind kind = Kind::Wait;
-    float x = 0;  // Wait: the seconds; Down, Move, Tap: the point
+    float x = 0;  // Wait: the seconds; Down, Move, Tap: the point; Size: the width and height
     float y = 0;
     // Language: two lower-case letters; Shot: a file name ending in ".png"; Dump: a file name; TapText: the
     // text, the rest of the line without the blanks around it

@@ -201,7 +201,22 @@ void KernelApp::SetOrientation(int orientation) {
     KIV_ASSERT(orientation != 0);
     if (orientation == _orientation) return;
     _orientation = orientation;
-    bool portrait = orientation == 1 || orientation == 2;
+    ApplyOrientation();
+}
+
+void KernelApp::OnResize(int width, int height) {
+    if (!_launched || _terminated || width <= 0 || height <= 0) return;
+    if (width == _windowWidth && height == _windowHeight) return;
+    // The display as it stands in the current orientation makes a window of the new size.
+    const bool portrait = _orientation == 1 || _orientation == 2;
+    _displayWidth = portrait ? width : height;
+    _displayHeight = portrait ? height : width;
+    _displayBase = (width + height) * 0.5;
+    ApplyOrientation();
+}
+
+void KernelApp::ApplyOrientation() {
+    bool portrait = _orientation == 1 || _orientation == 2;
     _windowWidth = portrait ? _displayWidth : _displayHeight;
     _windowHeight = portrait ? _displayHeight : _displayWidth;
     vorra::Engine::Get().SetFrameSize(_windowWidth, _windowHeight);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HeadlessScript.h"
+#include "HostOptions.h"
 #include "KIV_KeyCodes.h"
 
 using Tintwell::HeadlessScript;
@@ -54,6 +55,10 @@ void CheckLimits(const ScriptStep& s) {
     if (s.kind == Kind::Dump || s.kind == Kind::TapText)
         Check(!s.text.empty() && s.text.size() <= HeadlessScript::MAX_TEXT && !HasControlByte(s.text) &&
               s.text.find('#') == std::string::npos && s.text.front() != ' ' && s.text.back() != ' ');
+    if (s.kind == Kind::Size)
+        Check(s.x == std::floor(s.x) && s.y == std::floor(s.y) && s.x >= Tintwell::MIN_WINDOW_SIDE &&
+              s.x <= Tintwell::MAX_WINDOW_SIDE && s.y >= Tintwell::MIN_WINDOW_SIDE &&
+              s.y <= Tintwell::MAX_WINDOW_SIDE);
     if (s.kind == Kind::Key)
         Check(s.key != Kiv::KeyCodes::NONE && Kiv::KeyCodes::FromName(Kiv::KeyCodes::Name(s.key)) == s.key);
 }
@@ -101,6 +106,8 @@ std::string Line(const ScriptStep& s) {
             return "tap-text " + s.text;
         case Kind::Key:
             return "key " + Kiv::KeyCodes::Name(s.key);
+        case Kind::Size:
+            return "size " + Number(s.x) + " " + Number(s.y);
     }
     std::abort();
 }

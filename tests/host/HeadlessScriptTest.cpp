@@ -82,6 +82,10 @@ TEST(HeadlessScriptTest, AMalformedLineIsNamedWithWhatIsWrong) {
         {"key shift+\n", "line 1: key needs a key name"},
         {"key shift+shift+tab\n", "line 1: key needs a key name"},
         {"key meta+a\n", "line 1: key needs a key name"},
+        {"size 320\n", "line 1: size needs a width and a height in pixels from 64 to 4096"},
+        {"size 63 320\n", "line 1: size needs a width and a height"},
+        {"size 320 4097\n", "line 1: size needs a width and a height"},
+        {"size 320.5 320\n", "line 1: size needs a width and a height"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptStep> steps;
@@ -98,10 +102,14 @@ TEST(HeadlessScriptTest, ReadsTheInspectionStepsWithTheirTextAndKey) {
         HeadlessScript::Parse("dump out/home.txt\n"
                               "tap-text \t More  Games \r\n"
                               "tap-text Начать игру # a comment\n"
-                              "key shift+tab\nkey enter\nkey escape\nkey ctrl+shift+z\nkey f11\nkey 6\n",
+                              "key shift+tab\nkey enter\nkey escape\nkey ctrl+shift+z\nkey f11\nkey 6\n"
+                              "size 4096 64\n",
                               &steps, &error))
         << error;
-    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[9].kind, Kind::Size);
+    EXPECT_EQ(steps[9].x, 4096.0f);
+    EXPECT_EQ(steps[9].y, 64.0f);
     EXPECT_EQ(steps[0].kind, Kind::Dump);
     EXPECT_EQ(steps[0].text, "out/home.txt");
     EXPECT_EQ(steps[1].kind, Kind::TapText);
@@ -133,7 +141,7 @@ TEST(HeadlessScriptTest, ALongBadWordIsShownCut) {
     EXPECT_EQ(error,
               "line 1: unknown step \"" + std::string(HeadlessScript::MAX_SHOWN, 'z') +
                   "...\" (wait, down, move, up, cancel, tap, back, background, foreground, lang, shot, "
-                  "reload, quit, dump, tap-text, key)");
+                  "reload, quit, dump, tap-text, key, size)");
 }
 
 }  // namespace

@@ -165,27 +165,34 @@ TEST_F(ProgramTest, HelpAndVersion) {
 }
 
 // One X server for every windowed run (parallel xvfb-run -a calls can race for a display number): a run of
-// 20 frames in the default window, then a run that SIGTERM ends through the terminate path, then a second
-// instance on a folder the test holds, which shows its already-running box and, having nothing to save,
-// still ends at once on SIGTERM instead of waiting behind the box for a click. SDL's X11 start-up leaks a
-// little inside libdbus, so the windowed program runs without leak detection.
+// 20 frames in the default window, which it remembers, then a run that SIGTERM ends through the terminate
+// path, then a second instance on a folder the test holds, which shows its already-running box and, having
+// nothing to save, still ends at once on SIGTERM instead of waiting behind the box for a click; last a
+// remembered size larger than the desktop, which the next run reduces to fit. The config folder is the
+// test's own. SDL's X11 start-up leaks a little inside libdbus, so the windowed program runs without leak
+// detection.
 TEST_F(ProgramTest, WindowedUnderXvfbRunsFramesAndEndsThroughTerminate) {
     const fs::path held = dir / "held";
     fs::create_directories(held);
     Tintwell::DataFolderLock first;
     std::string why;
     ASSERT_EQ(first.Acquire(held.string(), &why), Tintwell::DataFolderLock::Result::Acquired) << why;
-    const std::string counted = Program() + " --frames 20 --no-audio" + Data() + " || exit 10; ";
+    const fs::path config = dir / "config";
+    const std::string remembered = (config / "tintwell" / "window").string();
+    const std::string counted = Program() + " --frames 20 --no-audio" + Data() +
+                                " || exit 10; echo remembered; cat " + remembered + "; ";
     const std::string signalled = Program() + " --size 320x480" + Data() +
                                   " & pid=$!; sleep 1; kill -TERM $pid; wait $pid || exit 11; ";
     const std::string refused = Program() + " --no-audio --data " + held.string() +
                                 " & pid=$!; sleep 1; kill -TERM $pid; i=0; while kill -0 $pid 2>/dev/null; "
                                 "do i=$((i+1)); [ $i -gt 50 ] && { kill -KILL $pid; exit 12; }; sleep 0.1; "
-                                "done; wait $pid; echo second instance status $?";
+                                "done; wait $pid; echo second instance status $?; ";
+    const std::string tooLarge = "printf \"width 4000\\nheight 3000\\nfullscreen 0\\n\" > " + remembered +
+                                 "; " + Program() + " --frames 5 --no-audio" + Data() +
+                                 " || exit 13; echo fitted; cat " + remembered;
     const Result r = RunCommand(
-        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 "
-        "1280x1024x24' sh -c '" +
-        counted + signalled + refused + "'");
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" XDG_CONFIG_HOME=" + config.string() +
+        " xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + counted + signalled + refused + tooLarge + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("ended after 20 frames"), std::string::npos) << r.output;
     std::size_t ends = 0;
@@ -193,11 +200,15 @@ TEST_F(ProgramTest, WindowedUnderXvfbRunsFramesAndEndsThroughTerminate) {
          at = r.output.find("ended after", at + 1)) {
         ++ends;
     }
-    EXPECT_EQ(ends, 2u) << r.output;
+    EXPECT_EQ(ends, 3u) << r.output;
     EXPECT_NE(r.output.find("Tintwell is already running with the data folder " + held.string()),
               std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("second instance status 143"), std::string::npos) << r.output;
+    // The default window is 2:3 with 85 % of the desktop's height.
+    EXPECT_NE(r.output.find("remembered\nwidth 580\nheight 870\nfullscreen 0\n"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("fitted\nwidth 1280\nheight 960\nfullscreen 0\n"), std::string::npos) << r.output;
 }
 
 }  // namespace
