@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,7 +28,8 @@ public:
     explicit TestScreen(Kiv::Visual* parent, std::vector<std::string>* clicks)
         : Scene(parent), clicks(clicks) {}
 
-    // A button showing text whose centre lies at (fx, fy) of the screen.
+    // A button showing text whose centre lies at (fx, fy) of the screen, moved inwards where it would stick
+    // out.
     Kiv::Button* AddButton(const std::string& text, double fx, double fy) {
         Kiv::Ptr<Kiv::Button> button = new Kiv::Button(this);
         button->SetText(Kiv::Ptr<Kiv::Str>(Kiv::Str::Create(text.c_str())));
@@ -66,7 +68,12 @@ private:
     };
     void Place(const Placed& placed) {
         placed.button->SetOptimalSize(placed.button->GetOptimalWidth(0), placed.button->GetOptimalHeight(0));
-        placed.button->Center(placed.fx * GetWidth(), placed.fy * GetHeight());
+        Kiv::Button* b = placed.button;
+        const double left =
+            std::clamp(placed.fx * GetWidth() - b->GetWidth() / 2, 0.0, GetWidth() - b->GetWidth());
+        const double top =
+            std::clamp(placed.fy * GetHeight() - b->GetHeight() / 2, 0.0, GetHeight() - b->GetHeight());
+        b->SetLocation(left, top);
     }
 
     std::vector<std::string>* clicks;
