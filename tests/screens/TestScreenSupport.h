@@ -1,7 +1,8 @@
 // The game started in the headless host on the shipped resources, past its loading screen, with a plain
 // screen of text buttons shown in its main window in place of the home screen: each button placed by
-// fractions of the window, so that it follows every size, and logging its clicks. Shared by the tests of the
-// inspection steps, the keyboard focus and the window sizes.
+// fractions of the window, so that it follows every size, and logging its clicks; optionally a scrolled list
+// of buttons in its lower half. A navigation screen, so that the back key closes a popup over it. Shared by
+// the tests of the inspection steps, the keyboard focus and the window sizes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,16 +18,20 @@
 #include "KIV_Button.h"
 #include "KIV_Device.h"
 #include "KIV_Label.h"
+#include "KIV_NavigationScene.h"
 #include "KIV_Scene.h"
 #include "KIV_SceneWindow.h"
+#include "KIV_Scroller.h"
 #include "KIV_Str.h"
+#include "KIV_VertLayout.h"
 
 namespace KivTest {
 
-class TestScreen : public Kiv::Scene {
+class TestScreen : public Kiv::NavigationScene {
 public:
     explicit TestScreen(Kiv::Visual* parent, std::vector<std::string>* clicks)
-        : Scene(parent), clicks(clicks) {}
+        : NavigationScene(parent), clicks(clicks) {}
+    void OnSetScene(Kiv::ClassFactory*) override {}
 
     // A button showing text whose centre lies at (fx, fy) of the screen, moved inwards where it would stick
     // out.
@@ -39,6 +44,24 @@ public:
         buttons.push_back({button, text, fx, fy});
         Place(buttons.back());
         return button;
+    }
+    // A list of buttons "Row 1" ... in the lower half of the screen, taller than its view.
+    Kiv::Scroller* AddList(int rows) {
+        scroller = new Kiv::Scroller(this);
+        list = new Kiv::VertLayout(this);
+        for (int i = 1; i <= rows; ++i) {
+            const std::string text = "Row " + std::to_string(i);
+            Kiv::Ptr<Kiv::Button> row = new Kiv::Button(this);
+            row->SetText(Kiv::Ptr<Kiv::Str>(Kiv::Str::Create(text.c_str())));
+            row->SetId(static_cast<int>(buttons.size()));
+            row->SetClickDelegator(Kiv::Ptr<Kiv::Delegator>(CreateWeakDelegator(METHOD_CLICKED)));
+            row->SetOptimalSize(row->GetOptimalWidth(0), row->GetOptimalHeight(0) * 2);
+            list->AddLayer(row, i);
+            buttons.push_back({row, text, -1, -1});
+        }
+        AddLayer(scroller, 20);
+        OnSceneUpdateLayout();
+        return scroller;
     }
     Kiv::Label* AddLabel(const std::string& text, double fx, double fy) {
         Kiv::Ptr<Kiv::Label> label = new Kiv::Label(this);
@@ -55,8 +78,13 @@ public:
         return true;
     }
     void OnSceneUpdateLayout() override {
-        for (const Placed& placed : buttons)
-            Place(placed);
+        for (const Placed& placed : buttons) {
+            if (placed.fx >= 0) Place(placed);
+        }
+        if (!scroller) return;
+        scroller->SetBounds(0, GetHeight() / 2, GetWidth(), GetHeight() / 2);
+        list->SetOptimalSize(GetWidth());
+        scroller->SetContent(list);
     }
 
 private:
@@ -78,6 +106,8 @@ private:
 
     std::vector<std::string>* clicks;
     std::vector<Placed> buttons;
+    Kiv::Ptr<Kiv::Scroller> scroller;
+    Kiv::Ptr<Kiv::VertLayout> list;
 };
 
 class TestScreenFixture : public ::testing::Test {
