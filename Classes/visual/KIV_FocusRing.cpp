@@ -208,7 +208,9 @@ void FocusRing::Hide() {
 void FocusRing::Follow() {
     if (!shown) return;
     Clickable* target = GetFocused();
-    if (!target || !CanTakeFocus(target)) {
+    Popup* popup = window->GetPopup();
+    // A popup over the focus takes the keys: the ring waits for the next key there.
+    if (!target || !CanTakeFocus(target) || (popup && !popup->IsDescendantChild(target))) {
         Hide();
         return;
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,61 @@ TEST_F(ProgramTest, HeadlessScriptRunsFramesTakesAScreenshotAndExitsCleanly) {
     EXPECT_TRUE(fs::is_regular_file(shot));
     EXPECT_TRUE(fs::is_directory(dir / "data"));
     EXPECT_NE(r.output.find("ended after"), std::string::npos) << r.output;
+}
+
+// The home screen's buttons and their texts in one language, from the texts tool's master table.
+std::vector<std::string> HomeButtonTexts(const std::string& language) {
+    std::ifstream table(std::string(KIV_SOURCE_DIR) + "/tools/texts/strings.tsv");
+    std::string line;
+    std::getline(table, line);
+    std::vector<std::string> columns;
+    for (std::size_t at = 0; at != std::string::npos;) {
+        const std::size_t tab = line.find('\t', at);
+        columns.push_back(line.substr(at, tab == std::string::npos ? tab : tab - at));
+        at = tab == std::string::npos ? tab : tab + 1;
+    }
+    const auto column = std::find(columns.begin(), columns.end(), language) - columns.begin();
+    std::vector<std::string> texts;
+    while (std::getline(table, line)) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        const std::string key = cells.empty() ? "" : cells[0];
+        if ((key == "PLAY" || key == "OPTIONS" || key == "MORE_GAMES" || key == "HELP") &&
+            static_cast<std::size_t>(column) < cells.size())
+            texts.push_back(cells[static_cast<std::size_t>(column)]);
+    }
+    return texts;
+}
+
+// The real program, headless, waits for its home screen, dumps it and finds each of the home screen's
+// buttons once, as a visible, enabled clickable, by its text in the language it runs in; then taps one.
+TEST_F(ProgramTest, TheHomeScreensButtonsAreFoundByTheirTextsInEnglishAndFrench) {
+    for (const std::string language : {"en", "fr"}) {
+        const std::vector<std::string> texts = HomeButtonTexts(language);
+        ASSERT_EQ(texts.size(), 4u) << language;
+        const fs::path dump = dir / ("home-" + language + ".txt");
+        const Result r = RunCommand(Program() + " --headless --lang " + language + Data() + " --script " +
+                                    Script("wait 5\ndump " + dump.string() + "\ntap-text " + texts[0] + "\n" +
+                                           "wait 1\ntap-text No Such Button\n"));
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("line 5: no visible, enabled clickable with the text \"No Such Button\""),
+                  std::string::npos)
+            << "the tap on " << texts[0] << " ran, the made-up text did not: " << r.output;
+        std::ifstream in(dump);
+        std::stringstream lines;
+        lines << in.rdbuf();
+        for (const std::string& text : texts) {
+            int found = 0;
+            std::stringstream each(lines.str());
+            for (std::string line; std::getline(each, line);) {
+                const bool named = line.find("Clickable \"" + text + "\" ") != std::string::npos;
+                found += named && line.ends_with(" enabled clickable") ? 1 : 0;
+            }
+            EXPECT_EQ(found, 1) << language << ": " << text << "\n" << lines.str();
+        }
+    }
 }
 
 TEST_F(ProgramTest, BadScriptsAndOptionsFail) {

@@ -129,7 +129,10 @@ TEST_F(FocusRingTest, InAMessageBoxEnterClicksItsFirstButtonAndEscapeClosesIt) {
     EXPECT_FALSE(Window()->IsPopupActive()) << "the first button closed it";
     EXPECT_TRUE(clicks.empty()) << "the screen beneath got nothing";
 
+    Press({KeyCodes::TAB});
+    EXPECT_EQ(Focused(), "Play");
     Ptr<TextBox> second = box();
+    EXPECT_FALSE(Ring()->IsShown()) << "a box over the focus hides the ring";
     Press({KeyCodes::TAB});
     EXPECT_EQ(Focused(), "Rate!") << "the focus stays inside the box";
     Press({KeyCodes::TAB, KeyCodes::TAB});
