@@ -243,7 +243,9 @@ void FocusRing::Draw(Rect* around) {
     painter->SetBounds(around->GetX() - margin, around->GetY() - margin, w, h);
     painter->Clear();
     const double half = line / 2;
-    const double radius = std::min(3 * line, std::min(w, h) / 2 - line);
+    const double corner =
+        std::max(3 * line, CORNER_SHARE * std::min(around->GetWidth(), around->GetHeight()) + margin);
+    const double radius = std::max(0.0, std::min(corner, std::min(w, h) / 2 - line));
     painter->DrawPolygon(Ptr<Array<Point*>>(RoundedRect(half, half, w - line, h - line, radius)), nullptr,
                          ringColor, line);
     const double edge = std::max(1.0, line / 3);

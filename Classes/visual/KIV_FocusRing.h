@@ -22,7 +22,9 @@ public:
     static constexpr int RING_Z = 2147483643;  // above the popup (Window::POPUP_Z), below the test marker
     static constexpr double SCROLL_SECONDS = 0.25;
     // The ring's line as a share of the screen base, and never thinner than this many pixels.
-    static constexpr double LINE_SHARE = 1.0 / 200;
+    static constexpr double LINE_SHARE = 1.0 / 160;
+    // The corners follow the rounded buttons of the game: this share of the shorter side.
+    static constexpr double CORNER_SHARE = 0.22;
     static constexpr double MIN_LINE = 2;
     static constexpr int CORNER_SEGMENTS = 6;
 

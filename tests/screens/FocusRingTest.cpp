@@ -4,6 +4,8 @@
 // the page keys scroll the list, and the ring is drawn only after a key, until a touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -148,7 +150,9 @@ TEST_F(FocusRingTest, TheRingIsDrawnAroundTheFocusAfterAKeyAndATouchHidesIt) {
     ASSERT_TRUE(Launch(640, 960));
     Kiv::Button* play = Show()->AddButton("Play", 0.5, 0.3);
     host->Advance(0.1);
-    const int left = static_cast<int>(play->GetLeft()) - 3;
+    // The middle of the ring's line, which runs one and a half lines outside the button.
+    const double line = std::max(Kiv::FocusRing::MIN_LINE, std::round(800 * Kiv::FocusRing::LINE_SHARE));
+    const int left = static_cast<int>(play->GetLeft() - line);
     const int middle = static_cast<int>(play->GetCenterY());
     EXPECT_FALSE(RingAt(left, middle));
 
