@@ -1,11 +1,13 @@
 // The game's window resized in the headless host to every kind of shape: tall, wide, square, the smallest
 // window and a very large one. Each size takes the path of a turn of the device: the screen metrics follow,
 // the screen is laid out for its new shape, and every visible clickable lies inside the window, also with a
-// message box in the middle of its appearance and on the game's own screen.
+// message box in the middle of its appearance, with a change of screen in the middle of its transition, and
+// on the game's own screen.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "KIV_AppearanceSceneTransition.h"
 #include "KIV_HostBridge.h"
 #include "KIV_MessageBox.h"
 #include "TestScreenSupport.h"
@@ -90,6 +92,27 @@ TEST_P(WindowResizeTest, AScreenAndAnAppearingMessageBoxFollowTheNewShape) {
     host->Advance(1.0);
     EXPECT_FALSE(Window()->IsPopupActive());
     EXPECT_EQ(ExpectClickablesInside(), 5);
+}
+
+TEST_P(WindowResizeTest, AChangeOfScreenInTheMiddleOfItsTransitionEndsOnTheNewShape) {
+    ASSERT_TRUE(Launch(640, 960));
+    Show()->AddButton("Leaving", 0.5, 0.5);
+    Ptr<KivTest::TestScreen> next = new KivTest::TestScreen(Window(), &clicks);
+    Window()->SetScene(next, Ptr<Kiv::AppearanceSceneTransition>(new Kiv::AppearanceSceneTransition()));
+    next->AddButton("Stay", 0.2, 0.8);
+    next->AddButton("Go", 0.8, 0.8);
+    host->Advance(0.1);
+
+    const WindowSize& size = GetParam();
+    host->Resize(size.width, size.height);
+    host->Advance(2.0);
+    ExpectTheWindowFollowed();
+    EXPECT_EQ(Window()->GetScene(), next.Get());
+    EXPECT_EQ(ExpectClickablesInside(), 2) << "the arriving screen's buttons, the leaving one gone";
+    std::string error;
+    EXPECT_TRUE(host->TapText("Go", &error)) << error;
+    host->Advance(0.2);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Go"});
 }
 
 TEST_P(WindowResizeTest, TheGamesOwnScreenFollowsTheNewShape) {
