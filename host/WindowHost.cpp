@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "EventMapper.h"
@@ -43,16 +44,24 @@ WindowState WindowHost::StartState(const HostOptions& options, const WindowState
     return state;
 }
 
-// The first icon file that exists and decodes; none is no error (a desktop file gives Wayland its icon).
-void WindowHost::SetIcon(const std::string& assetsDir) {
+std::string WindowHost::IconFile(const std::string& assetsDir) {
     for (const char* name : ICON_FILES) {
-        std::vector<std::uint8_t> bytes;
-        vorra::Bitmap icon;
-        if (!vorra::ReadWholeFile(assetsDir + name, &bytes)) continue;
-        if (vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &icon) &&
-            vorra::Engine::Get().SetWindowIcon(icon))
-            return;
+        std::error_code e;
+        const std::string file = assetsDir + name;
+        if (std::filesystem::is_regular_file(file, e)) return file;
     }
+    return {};
+}
+
+// No icon is no error: a desktop file gives Wayland its icon anyway.
+void WindowHost::SetIcon(const std::string& assetsDir) {
+    const std::string file = IconFile(assetsDir);
+    std::vector<std::uint8_t> bytes;
+    vorra::Bitmap icon;
+    if (file.empty() || !vorra::ReadWholeFile(file, &bytes) ||
+        !vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &icon) ||
+        !vorra::Engine::Get().SetWindowIcon(icon))
+        std::fprintf(stderr, "tintwell: the window has no icon (none found beside %s)\n", assetsDir.c_str());
 }
 
 // Until the next tick is due, rounded up so that the wait ends at or after it; never longer than the idle

@@ -18,7 +18,7 @@ public:
     // The image tool's icon, as the install lays it out beside the resource folder (share/tintwell/ and
     // share/icons/) and as the build leaves it beside the assembled one.
     static constexpr const char* ICON_FILES[] = {"../icons/hicolor/256x256/apps/tintwell.png",
-                                                 "../generated/icons/tintwell-256.png"};
+                                                 "../generated/icons/hicolor/256x256/apps/tintwell.png"};
 
     // The exit status: 0 after a clean end, 1 when the window or the engine cannot start.
     int Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app);
@@ -30,6 +30,9 @@ public:
     // else the default size.
     static WindowState StartState(const HostOptions& options, const WindowState* remembered, int usableWidth,
                                   int usableHeight);
+
+    // The first of ICON_FILES beside the resource folder that exists; empty when none does.
+    static std::string IconFile(const std::string& assetsDir);
 
 private:
     int WaitMilliseconds() const;

@@ -120,5 +120,22 @@ TEST_F(WindowStateTest, TheStartTakesTheSizeAskedForElseTheMemoryFittedElseTheDe
     EXPECT_TRUE(WindowHost::StartState(full, nullptr, 1920, 1050).fullscreen);
 }
 
+TEST_F(WindowStateTest, TheWindowsIconComesFromTheInstalledThemeElseFromTheBuild) {
+    const fs::path assets = dir / "share" / "tintwell";
+    fs::create_directories(assets);
+    const std::string folder = assets.string() + "/";
+    EXPECT_EQ(WindowHost::IconFile(folder), "");
+    const fs::path built = dir / "share" / "generated" / "icons" / "hicolor" / "256x256" / "apps";
+    fs::create_directories(built);
+    std::ofstream(built / "tintwell.png") << "png";
+    EXPECT_EQ(fs::path(WindowHost::IconFile(folder)).lexically_normal(),
+              (built / "tintwell.png").lexically_normal());
+    const fs::path installed = dir / "share" / "icons" / "hicolor" / "256x256" / "apps";
+    fs::create_directories(installed);
+    std::ofstream(installed / "tintwell.png") << "png";
+    EXPECT_EQ(fs::path(WindowHost::IconFile(folder)).lexically_normal(),
+              (installed / "tintwell.png").lexically_normal());
+}
+
 }  // namespace
 }  // namespace Tintwell
