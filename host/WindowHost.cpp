@@ -127,7 +127,7 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
     }
     state.fullscreen = engine.IsFullscreen();
     core.Stop();
-    if (!state.Save(stateFile))
+    if (!stateFile.empty() && !state.Save(stateFile))
         std::fprintf(stderr, "tintwell: cannot remember the window in %s\n", stateFile.c_str());
     return 0;
 }
