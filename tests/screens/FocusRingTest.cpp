@@ -11,7 +11,9 @@
 
 #include "GoldenPicture.h"
 #include "KIV_FocusRing.h"
+#include "KIV_HomeScene.h"
 #include "KIV_KeyCodes.h"
+#include "KIV_LayerInspector.h"
 #include "KIV_MessageBox.h"
 #include "TestScreenSupport.h"
 #include "vorra/Bitmap.h"
@@ -144,6 +146,26 @@ TEST_F(FocusRingTest, InAMessageBoxEnterClicksItsFirstButtonAndEscapeClosesIt) {
     EXPECT_FALSE(Window()->IsPopupActive()) << "Escape is the back key";
     EXPECT_FALSE(host->HasEnded());
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(FocusRingTest, OnTheHomeScreenTabGoesDownTheButtonsThenAlongTheIconsAndEnterPlays) {
+    ASSERT_TRUE(Launch(640, 960));
+    ASSERT_NE(dynamic_cast<Tintwell::HomeScene*>(Window()->GetScene()), nullptr);
+    std::vector<std::string> texts;
+    std::vector<double> lefts;
+    for (int i = 0; i < 7; ++i) {
+        Press({KeyCodes::TAB});
+        texts.push_back(Kiv::LayerInspector::ClickableText(Ring()->GetFocused()));
+        lefts.push_back(Ptr<Kiv::Rect>(Kiv::FocusRing::WindowRect(Ring()->GetFocused()))->GetX());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Play", "Options", "More Games", "Help", "", "", "Play"}));
+    EXPECT_LT(lefts[4], lefts[5]) << "statistics, bottom left, before info, bottom right";
+    KivTest::Screenshot("FocusRing-home-640x960.png");
+
+    Press({KeyCodes::ENTER});
+    host->Advance(1.5);
+    EXPECT_EQ(dynamic_cast<Tintwell::HomeScene*>(Window()->GetScene()), nullptr)
+        << "Play left the home screen";
 }
 
 TEST_F(FocusRingTest, TheRingIsDrawnAroundTheFocusAfterAKeyAndATouchHidesIt) {
