@@ -19,6 +19,9 @@ done
 
 scripts/package.sh
 
+echo "== soak: two minutes of random input on every screen, sanitizer build"
+scripts/soak.py 120 --build build/asan
+
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh smoke
 fi
