@@ -14,7 +14,6 @@
 #include "KIV_DelayAction.h"
 #include "KIV_DelegatorAction.h"
 #include "KIV_ExpoDecelAction.h"
-#include "KIV_FlashingBalls.h"
 #include "KIV_GameTexts.h"
 #include "KIV_HomeScene.h"
 #include "KIV_ImageBase.h"
@@ -35,6 +34,7 @@
 #include "KIV_SizeToAction.h"
 #include "KIV_SkinManager.h"
 #include "KIV_SoundAction.h"
+#include "KIV_SplittedSprite.h"
 #include "KIV_SpriteSheetItem.h"
 #include "KIV_StepRating.h"
 #include "KIV_TransparencyAction.h"
@@ -79,7 +79,6 @@ constexpr double BOB_SECONDS = 0.2;
 constexpr double MUSIC_RISE_SECONDS = 3.0;
 constexpr double CONGRATULATION_MUSIC_SHARE = 0.3;
 constexpr int FLASHING_BALLS = 6;
-constexpr double BALLS_COUNTDOWN = 1.3;
 constexpr double STAR_SOUND_DELAY = 0.2;
 constexpr double STAR_FALL = 0.7;
 constexpr double HINT_DELAY = 1.0;
@@ -94,6 +93,9 @@ constexpr double SCORE_DELAY = 0.4;
 constexpr double STARS_DELAY = 0.3;
 constexpr double WORD_INTERVAL = 0.1;
 constexpr int REPEAT_FOREVER = 100000;
+constexpr int OPAQUE = 255;
+constexpr double MENU_ICON_SCALE = 0.4;
+constexpr int DIMMED = 128;
 
 Str* Text(LocalStr* text) {
     return text->Load();
@@ -235,8 +237,7 @@ void GameScene::CreateHeader() {
 
 void GameScene::CreateTopButtons() {
     menuButton = SkinManager::CreateButtonMedium(this, Text(_STR_MENU));
-    menuButton->SetIcon(Ptr<Image>(LoadImage(AppConst::IMAGE_DOWN_ARROW)), -1.0);
-    menuButton->SetImageOnLeft(true);
+    menuButton->SetIcon(Ptr<Image>(LoadImage(AppConst::IMAGE_DOWN_ARROW)), MENU_ICON_SCALE);
     menuButton->SetOptimalSize();
     menuButton->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_MENU)));
     AddLayer(menuButton, Z_MENU);
@@ -349,7 +350,8 @@ void GameScene::LayoutBoard() {
     const double top = menuButton->GetBottom() + gap / 4;
     const double bottom = colorButtonsTop - gap / 4;
     board->SetOptimalSize(GetWidth() - 2 * GetMinIndent(), bottom - top, puzzle);
-    board->SetLocation((GetWidth() - board->Layer::GetWidth()) / 2, top);
+    // On whole pixels, so that the rows' background strips meet without a seam.
+    board->SetLocation(std::round((GetWidth() - board->Layer::GetWidth()) / 2), std::round(top));
 }
 
 void GameScene::LayoutTips() {
@@ -424,11 +426,6 @@ void GameScene::OnPause() {
 
 void GameScene::OnSceneFrame(double dt) {
     board->OnTimer(dt);
-    if (flashingBalls && ballsCountdown >= 0) {
-        ballsCountdown -= dt;
-        if (ballsCountdown < 0) ballsCountdown = 0;
-    }
-    if (flashingBalls && ballsCountdown == 0) flashingBalls->OnFrame();
     const bool revealing = revealAction && revealAction->IsRunning();
     if (!IsSceneAnimating() && !revealing && !IsIntroRunning()) {
         const double target = Config::Shared()->GetMusicVolume();
@@ -511,6 +508,14 @@ void GameScene::UpdateSteps() {
             Ptr<Image>(LoadImage(i < gold ? AppConst::IMAGE_USERSTAR : AppConst::IMAGE_USERSTAR_GREY)));
     stepLabel->SetRightLocation(GetWidth() - GetDefIndent());
     PlaceHeaderStars();
+    EnableButton(undoButton, steps > 0);
+    EnableButton(redoButton, steps < board->GetHistoryLength());
+}
+
+// A button without a step to take is dimmed and takes no touches.
+void GameScene::EnableButton(Button* button, bool enabled) {
+    button->SetEnabledFlag(enabled);
+    button->SetTransparency(enabled ? OPAQUE : DIMMED);
 }
 
 bool GameScene::IsHeaderStarGold(int i) const {
@@ -1082,12 +1087,20 @@ void GameScene::DelayedGameCompleted() {
 
 void GameScene::ShowCongratulation() {
     const double base = GetScreenBase();
-    Ptr<FlashingBalls> balls = new FlashingBalls(this);
-    balls->SetDimension(FLASHING_BALLS, 1);
-    balls->SetSize(GetWidth() / 10 * FLASHING_BALLS, GetWidth() / 10);
+    const double side = GetWidth() / 10;
+    Ptr<SpriteSheet> balls = new SpriteSheet(this);
+    balls->SetImage(Ptr<Image>(LoadImage(AppConst::IMAGE_SINGLE_BALLS)));
+    balls->SetTileDimension(FLASHING_BALLS, 1);
+    balls->SetContentSize(side, side);
+    balls->SetSize(side * FLASHING_BALLS, side);
+    for (int i = 0; i < FLASHING_BALLS; ++i) {
+        Ptr<SpriteSheetItem> ball = new SpriteSheetItem(this);
+        balls->AddLayer(ball, 0);
+        ball->SetTilePosition(i, 0);
+        ball->SetBounds(i * side, 0, side, side);
+    }
     balls->SetVisibleFlag(false);
     flashingBalls = balls;
-    ballsCountdown = BALLS_COUNTDOWN;
 
     Font* font = SkinManager::fontText;
     const double lineHeight = MeasureHeight(font) * 1.5;

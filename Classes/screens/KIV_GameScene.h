@@ -22,7 +22,6 @@
 namespace Tintwell {
 
 class CongratulationMessageBox;
-class FlashingBalls;
 class WinScore;
 
 class GameScene : public AppNavigationScene, public GameLayerSite {
@@ -192,6 +191,7 @@ private:
     int SolutionLength() const;
     bool IsOverLimit() const;
     void UpdateSteps();
+    static void EnableButton(Kiv::Button* button, bool enabled);
     void SetColorButtonsShown(bool shown, bool animated);
     void BadMove();
     void PlayWaterSound(int absorbed);
@@ -297,10 +297,9 @@ private:
     // --- Celebration ---
     Kiv::Ptr<Kiv::MessageBox> messageBox;
     Kiv::Ptr<CongratulationMessageBox> congratulation;
-    Kiv::Ptr<FlashingBalls> flashingBalls;
+    Kiv::Ptr<Kiv::SpriteSheet> flashingBalls;
     Kiv::Ptr<Kiv::MarkupLabel> congratulationLabel;
     int ratingWords = 0;
-    double ballsCountdown = -1;
     Kiv::Ptr<Kiv::Array<Kiv::Sprite*>> messageStars = new Kiv::Array<Kiv::Sprite*>();
     Kiv::Ptr<Kiv::Layer> starFlight;
     Kiv::Ptr<Kiv::VorraParticles> particles;

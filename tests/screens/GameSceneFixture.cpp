@@ -66,8 +66,11 @@ void GameSceneFixture::WaitUntilPlayable() {
     for (double waited = 0; waited < 20; waited += FRAME) {
         GameScene* scene = Scene();
         if (scene && !scene->IsSceneAnimating() && !scene->IsIntroRunning() && !scene->IsIgnoringTouches() &&
-            !MainWindow::Shared()->IsTransitionRunning())
+            !MainWindow::Shared()->IsTransitionRunning()) {
+            // The colour buttons slide up and the top buttons fade back in after the intro.
+            host->Advance(SETTLE_SECONDS);
             return;
+        }
         host->Advance(FRAME);
     }
     ADD_FAILURE() << "the play screen did not become playable";

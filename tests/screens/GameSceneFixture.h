@@ -20,6 +20,7 @@ namespace KivTest {
 class GameSceneFixture : public ::testing::Test {
 protected:
     static constexpr double FRAME = 1.0 / 60;
+    static constexpr double SETTLE_SECONDS = 0.6;
 
     void SetUp() override;
     void TearDown() override;

@@ -8,6 +8,7 @@
 
 #include "GameSceneFixture.h"
 #include "KIV_Config.h"
+#include "KIV_CongratulationMessageBox.h"
 #include "KIV_GameLayer.h"
 #include "KIV_MainWindow.h"
 #include "KIV_MultiLabel.h"
@@ -244,6 +245,7 @@ TEST_F(GameSceneTest, TheSolutionRestartsTheBoardKeepsTheTimeGuidesEveryStepAndS
     Tap(scene->GetHelpButton());
     ASSERT_TRUE(PopupShown()) << "the question comes first";
     EXPECT_FALSE(scene->IsHelpMode());
+    Advance(1);
     Tap(scene->GetMessageBox()->GetItem(0)->button);
     Advance(1);
     ASSERT_TRUE(scene->IsHelpMode());
@@ -300,16 +302,18 @@ TEST_F(GameSceneTest, TheFirstLevelOfTheSimplestPackIsATutorial) {
     EXPECT_TRUE(other->GetHelpButton()->GetVisibleFlag());
 }
 
-// Leaving while the level pours in saves nothing: after a restart no game is offered.
-TEST_F(GameSceneTest, LeavingDuringTheIntroSavesNoGame) {
+// The back key waits while the level pours in, and closing the program then saves no game: after a restart
+// none is offered.
+TEST_F(GameSceneTest, ClosingDuringTheIntroSavesNoGame) {
     Kiv::Ptr<Puzzle> level = Hassi()->LoadPuzzle(4);
     GameScene::StartNewPuzzle(level, nullptr);
+    level = nullptr;
     MainWindow::Shared()->ShowScene(Kiv::Ptr<GameScene>(new GameScene(MainWindow::Shared())));
     Advance(1.2);
     ASSERT_TRUE(Scene()->IsIntroRunning());
     host->Back();
-    Advance(1);
-    EXPECT_EQ(Scene(), nullptr) << "back leaves the play screen";
+    Advance(0.1);
+    EXPECT_NE(Scene(), nullptr) << "the back key waits for the Menu button";
     ASSERT_TRUE(Restart());
     EXPECT_EQ(Config::Shared()->GetCurGame(), nullptr);
     EXPECT_TRUE(Hassi()->IsPuzzleStarted(4));
@@ -318,10 +322,10 @@ TEST_F(GameSceneTest, LeavingDuringTheIntroSavesNoGame) {
 // A game left mid-level comes back after a restart as it was: steps, time and the history undo walks.
 TEST_F(GameSceneTest, AGameLeftMidLevelComesBackAfterARestartWithItsStepsTimeAndHistory) {
     GameScene* scene = Open(Hassi(), 2);
-    Puzzle* level = scene->GetPuzzle();
     for (int n = 0; n < 3; ++n)
-        Press(level->GetSolutionStep(n));
+        Press(scene->GetPuzzle()->GetSolutionStep(n));
     Tap(scene->GetUndoButton());
+    ASSERT_EQ(scene->GetBoard()->GetSteps(), 2);
     Advance(10);
     const double elapsed = scene->GetBoard()->GetElapsedTime();
     Kiv::Ptr<GameState> before = scene->GetBoard()->GetState();
@@ -336,6 +340,7 @@ TEST_F(GameSceneTest, AGameLeftMidLevelComesBackAfterARestartWithItsStepsTimeAnd
     WaitUntilPlayable();
     scene = Scene();
     ASSERT_NE(scene, nullptr);
+    Puzzle* level = scene->GetPuzzle();
     EXPECT_FALSE(scene->IsIntroRunning()) << "a continued level pours no more";
     GameLayer* board = scene->GetBoard();
     EXPECT_EQ(board->GetSteps(), 2);
