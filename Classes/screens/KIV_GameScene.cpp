@@ -691,14 +691,15 @@ void GameScene::ShowStepsInfoMessage() {
     label->SetStyle(SkinManager::styleText);
     const double h = MeasureHeight(SkinManager::fontText);
     Ptr<Image> star = LoadImage(AppConst::IMAGE_USERSTAR);
+    label->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
     label->AddImageElement(Ptr<Str>(Str::Create("star")), star, h, h);
     label->AddSpaceElement(Ptr<Str>(Str::Create("sp")), h);
     std::string text;
-    if (noMore) text += std::string(Text(_STR_NO_MORE_STEPS)->GetString()) + "<p/><p/>";
+    if (noMore) text += std::string(Text(_STR_NO_MORE_STEPS)->GetString()) + "<p><p>";
     text += Text(_STR_MINIMUM_STEPS_HINT)->GetString();
     const char* const rows[] = {":<sp/><star/><star/><star/>", ":<sp/><star/><star/><sp/>", ":<sp/><star/><sp/><sp/>"};
     for (int i = 0; i < STAR_COUNT; ++i)
-        text += "<p/>" + std::string(Text(_STR_STEPS_FOR_STARS)->Format(Ptr<Str>(Number(length + i)))->GetString()) +
+        text += "<p>" + std::string(Text(_STR_STEPS_FOR_STARS)->Format(Ptr<Str>(Number(length + i)))->GetString()) +
                 rows[i];
     label->SetText(Ptr<Str>(Str::Create(text)));
     Ptr<AppMessageBox> box = new AppMessageBox(this);
@@ -790,12 +791,13 @@ void GameScene::EnterTutorialIfNeeded() {
 
 void GameScene::ShowHelp() {
     if (IsMessageBoxVisible() || leaving) return;
-    const std::string text = std::string(Text(AppConst::TEXT_HELP1)->GetString()) + "<p/><p/>" +
-                             Text(AppConst::TEXT_HELP2)->GetString() + "<p/><p/>" +
+    const std::string text = std::string(Text(AppConst::TEXT_HELP1)->GetString()) + "<p><p>" +
+                             Text(AppConst::TEXT_HELP2)->GetString() + "<p><p>" +
                              Text(_STR_GOOD_LUCK)->GetString();
     Ptr<MarkupLabel> label = new MarkupLabel(this);
     label->SetFont(SkinManager::fontText);
     label->SetStyle(SkinManager::styleText);
+    label->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
     label->SetText(Ptr<Str>(Str::Create(text)));
     Ptr<AppMessageBox> box = new AppMessageBox(this);
     box->SetMessage(label);
@@ -875,19 +877,13 @@ void GameScene::OnOptions() {
 }
 
 void GameScene::OnSelectLevel() {
-    if (ReportPackage()) return;
     PrepareQuit(true);
     MainWindow::Shared()->ShowScene(Ptr<AppNavigationScene>(new HomeScene(MainWindow::Shared())));
 }
 
 void GameScene::OnQuitGame() {
-    if (ReportPackage()) return;
     PrepareQuit(true);
     MainWindow::Shared()->ShowScene(Ptr<AppNavigationScene>(new HomeScene(MainWindow::Shared())));
-}
-
-bool GameScene::ReportPackage() {
-    return false;
 }
 
 void GameScene::PrepareQuit(bool withMusic) {
@@ -1103,28 +1099,29 @@ void GameScene::ShowCongratulation() {
     flashingBalls = balls;
 
     Font* font = SkinManager::fontText;
-    const double lineHeight = MeasureHeight(font) * 1.5;
+    const double lineHeight = Ptr<Size>(MeasureText(Ptr<Str>(Str::Create("W")), font))->GetHeight();
     double starSide = lineHeight * 3;
     if (base < 300) starSide *= 0.8;
     Ptr<MarkupLabel> label = new MarkupLabel(this);
     label->SetFont(font);
     label->SetStyle(SkinManager::styleText);
-    label->AddStreamlineElement(Ptr<Str>(Str::Create("balls")), balls);
+    label->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
+    label->AddLayerElement(Ptr<Str>(Str::Create("balls")), balls);
     messageStars->Clear();
     for (int i = 0; i < STAR_COUNT; ++i) {
         Ptr<Sprite> star = Sprite::Create(this, Ptr<Image>(LoadImage(AppConst::IMAGE_USERSTAR)));
         star->SetSize(starSide, starSide);
         star->SetVisibleFlag(false);
         messageStars->Add(star);
-        label->AddStreamlineElement(Ptr<Str>(Str::Create("star" + std::to_string(i + 1))), star);
+        label->AddLayerElement(Ptr<Str>(Str::Create("star" + std::to_string(i + 1))), star);
     }
     label->AddStyleElement(Ptr<Str>(Str::Create("big")), Ptr<Font>(font->Copy(1.3)), nullptr);
     LocalStr* rating = winScore->GetStars() == 3 ? _STR_WIN_THREE_STARS.Get()
                        : winScore->GetStars() == 2 ? _STR_WIN_TWO_STARS.Get()
                                                    : _STR_WIN_ONE_STAR.Get();
-    const std::string text = "<balls/><p/><big>" + std::string(Text(rating)->GetString()) + "</big><p/>" +
+    const std::string text = "<balls/><p><big>" + std::string(Text(rating)->GetString()) + "</big><p>" +
                              Text(_STR_SCORE)->GetString() + ": " + std::to_string(winScore->GetShownScore()) +
-                             "<p/><star1/><star2/><star3/>";
+                             "<p><star1/><star2/><star3/>";
     label->SetText(Ptr<Str>(Str::Create(text)));
     for (int i = 0; i < label->GetWordCount(); ++i)
         label->GetWord(i)->SetVisibleFlag(false);

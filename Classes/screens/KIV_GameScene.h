@@ -235,8 +235,6 @@ private:
     void OnMoveCongratulationStarsEnd();
 
     // --- Leaving ---
-    // Answers whether a pack celebration took over (when it exists).
-    bool ReportPackage();
     void PrepareQuit(bool withMusic);
     void IgnoreTouches(bool ignore) { ignoreTouches = ignore; }
     bool IsMessageBoxVisible();

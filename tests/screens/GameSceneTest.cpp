@@ -393,6 +393,9 @@ TEST_F(GameSceneTest, TheWinMessageOffersTheNextLevelExceptOnThePacksLast) {
         const int buttons = scene->GetCongratulation()->GetButtonCount();
         EXPECT_EQ(buttons, number == 0 ? 3 : 2) << "level " << number;
         EXPECT_EQ(scene->GetCongratulation()->GetItem(0)->text->GetString(), number == 0 ? "Next" : "Replay");
+        Tap(scene->GetCongratulation()->GetItem(buttons - 1)->button);
+        Advance(1);
+        EXPECT_EQ(Scene(), nullptr) << "Main Menu leaves";
     }
 }
 
