@@ -139,6 +139,8 @@ public:
     bool IsTutorialMode() const { return tutorialMode; }
     bool IsHelpMode() const { return helpMode; }
     bool IsIntroRunning() const { return ballActions != nullptr; }
+    // The tubes pouring the level in now.
+    int GetTubeCount() const { return (leftTube ? 1 : 0) + (rightTube ? 1 : 0); }
     bool IsIgnoringTouches() const { return ignoreTouches; }
     bool AreColorButtonsShown() const { return colorButtonsShown; }
     int GetSolutionIndex() const { return solutionIndex; }

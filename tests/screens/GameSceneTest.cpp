@@ -302,6 +302,32 @@ TEST_F(GameSceneTest, TheFirstLevelOfTheSimplestPackIsATutorial) {
     EXPECT_TRUE(other->GetHelpButton()->GetVisibleFlag());
 }
 
+// A small board pours from one tube, a larger one from two; once poured it is the level's.
+TEST_F(GameSceneTest, TheIntroPoursFromOneTubeOrTwoAndLeavesTheLevelsCells) {
+    struct Case {
+        const char* pack;
+        int tubes;
+    };
+    for (const Case& c : {Case{"LULA", 1}, Case{"HIBERNIA", 2}, Case{"ATLANTIDA", 2}}) {
+        Kiv::Ptr<Puzzle> level = PackNamed(c.pack)->LoadPuzzle(3);
+        GameScene::StartNewPuzzle(level, nullptr);
+        MainWindow::Shared()->ShowScene(Kiv::Ptr<GameScene>(new GameScene(MainWindow::Shared())));
+        Advance(1);
+        GameScene* scene = Scene();
+        ASSERT_TRUE(scene->IsIntroRunning()) << c.pack;
+        EXPECT_EQ(scene->GetTubeCount(), c.tubes) << c.pack;
+        EXPECT_FALSE(scene->AreColorButtonsShown()) << c.pack;
+        EXPECT_FALSE(scene->GetBoard()->GetSourceMarker()->GetVisibleFlag()) << c.pack;
+        WaitUntilPlayable();
+        EXPECT_TRUE(scene->AreColorButtonsShown()) << c.pack;
+        EXPECT_TRUE(scene->GetBoard()->GetSourceMarker()->GetVisibleFlag()) << c.pack;
+        EXPECT_TRUE(scene->GetBoard()->IsInitialState()) << c.pack;
+        EXPECT_EQ(scene->GetTubeCount(), 0) << c.pack << ": the tubes have left";
+        host->Back();
+        Advance(1);
+    }
+}
+
 // The back key waits while the level pours in, and closing the program then saves no game: after a restart
 // none is offered.
 TEST_F(GameSceneTest, ClosingDuringTheIntroSavesNoGame) {
@@ -381,8 +407,33 @@ TEST_F(GameSceneTest, AWinIsRecordedEvenWhenThePlayerLeavesAtOnce) {
     EXPECT_EQ(Config::Shared()->GetCurGame(), nullptr) << "a won level is not offered again";
 }
 
-// The win's message offers the next level except on the last level of a pack.
+// The win's message offers the next level except on the last level of a pack; Next opens it poured in
+// anew, Replay the same level, Main Menu leaves.
 TEST_F(GameSceneTest, TheWinMessageOffersTheNextLevelExceptOnThePacksLast) {
+    GameScene* scene = Open(Hassi(), 6);
+    for (int n = 0; n < scene->GetPuzzle()->GetSolutionCount(); ++n)
+        Press(scene->GetPuzzle()->GetSolutionStep(n));
+    Advance(4);
+    Tap(scene->GetCongratulation()->GetItem(0)->button);
+    Advance(1.2);
+    GameScene* next = Scene();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, scene);
+    EXPECT_EQ(next->GetPuzzle()->GetPackNumber(), 7);
+    EXPECT_TRUE(next->IsIntroRunning());
+    EXPECT_TRUE(Hassi()->IsPuzzleStarted(7));
+    WaitUntilPlayable();
+    for (int n = 0; n < next->GetPuzzle()->GetSolutionCount(); ++n)
+        Press(next->GetPuzzle()->GetSolutionStep(n));
+    Advance(4);
+    Tap(next->GetCongratulation()->GetItem(1)->button);
+    Advance(0.5);
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_EQ(Scene()->GetPuzzle()->GetPackNumber(), 7) << "Replay";
+    WaitUntilPlayable();
+    host->Back();
+    Advance(1);
+
     for (int number : {0, Hassi()->GetCount() - 1}) {
         GameScene* scene = Open(Hassi(), number);
         Puzzle* level = scene->GetPuzzle();
