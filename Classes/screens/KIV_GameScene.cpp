@@ -66,9 +66,16 @@ Ptr<Str>* const COLOR_BUTTON_IMAGES[GameScene::MAX_COLORS][2] = {
 
 constexpr int STAR_COUNT = StepRating::MAX_STARS;
 constexpr double HINT_ARROW_SHARE = 0.3;
+constexpr double COLOR_BUTTON_SHARE = 0.9;
+// The water sound grows with the cells a step absorbs.
+constexpr int FEW_CELLS = 2;
+constexpr int SOME_CELLS = 5;
+constexpr double TUTORIAL_HELP_DELAY = 0.5;
+constexpr double SMALL_SCREEN_STARS = 0.8;
 constexpr double HELP_CIRCLE_SCALE = 1.4;
 constexpr double HAND_BELOW_ROW = 0.7;
 constexpr double TUBE_WIDTH_CELLS = 1.2;
+constexpr double TUBE_MARGIN_CELLS = 0.5;
 constexpr double TUBE_TOP_SHARE = -0.1;
 constexpr double LARGE_BOARD_SLOWDOWN = 1.5;
 constexpr double POUR_SECONDS = 2.0;
@@ -92,6 +99,17 @@ constexpr double RATING_DELAY = 0.2;
 constexpr double SCORE_DELAY = 0.4;
 constexpr double STARS_DELAY = 0.3;
 constexpr double WORD_INTERVAL = 0.1;
+// The header's gold stars fly into the message one after another, then its buttons fade in.
+constexpr double STAR_FLIGHT_DELAY = 0.25;
+constexpr int STAR_FLIGHT_JITTERS = 6;
+constexpr double STAR_FLIGHT_SECONDS = 0.3;
+constexpr double BUTTONS_DELAY = 0.1;
+constexpr double BUTTONS_FADE = 0.2;
+// The burst of stars that rises from the balls.
+constexpr double BURST_SECONDS = 1.0;
+constexpr double BURST_LIFE = 2.0;
+constexpr int BURST_PARTICLES = 40;
+constexpr double BURST_RATE = 200;
 constexpr int REPEAT_FOREVER = 100000;
 constexpr int OPAQUE = 255;
 constexpr double MENU_ICON_SCALE = 0.4;
@@ -221,8 +239,9 @@ void GameScene::CreateHeader() {
     titleLabel = new StyledText(this);
     titleLabel->SetFont(SkinManager::fontGameLabel);
     titleLabel->SetStyle(SkinManager::styleGameLabel);
-    titleLabel->SetText(Ptr<Str>(Text(_STR_PLAY_TITLE)->Format(puzzle->GetPackage()->GetDisplayName(),
-                                                                 Ptr<Str>(Number(puzzle->GetPackNumber() + 1)))));
+    titleLabel->SetText(Ptr<Str>(
+        Text(_STR_PLAY_TITLE)
+            ->Format(puzzle->GetPackage()->GetDisplayName(), Ptr<Str>(Number(puzzle->GetPackNumber() + 1)))));
     AddLayer(titleLabel, Z_TITLE);
     stepLabel = new StyledText(this);
     stepLabel->SetFont(SkinManager::fontGameLabel);
@@ -327,7 +346,7 @@ void GameScene::PlaceHeaderStars() {
 }
 
 double GameScene::ColorButtonSize() {
-    double size = GetWidth() / colorButtons->GetCount() * 0.9;
+    double size = GetWidth() / colorButtons->GetCount() * COLOR_BUTTON_SHARE;
     const double menuHeight = menuButton->GetHeight();
     if (!IsScreenVerySmall() && menuHeight >= GetComfortTouchSize()) size = std::min(size, menuHeight);
     return size;
@@ -340,7 +359,8 @@ void GameScene::LayoutColorButtons() {
     colorButtonsTop = GetHeight() - GetDefIndent() - size;
     for (int i = 0; i < n; ++i) {
         Button* button = colorButtons->GetAt(i);
-        button->SetBounds(gap + i * (size + gap), colorButtonsShown ? colorButtonsTop : GetHeight(), size, size);
+        button->SetBounds(gap + i * (size + gap), colorButtonsShown ? colorButtonsTop : GetHeight(), size,
+                          size);
     }
 }
 
@@ -380,9 +400,9 @@ void GameScene::OnScenePrepareContent(SceneAppearance* appearance, bool appearin
         appearance->Fade(board);
     else
         appearance->Left(board);
-    for (Layer* layer : {static_cast<Layer*>(titleLabel), static_cast<Layer*>(stepLabel),
-                         static_cast<Layer*>(menuButton), static_cast<Layer*>(helpButton),
-                         static_cast<Layer*>(undoButton), static_cast<Layer*>(redoButton)})
+    for (Layer* layer :
+         {static_cast<Layer*>(titleLabel), static_cast<Layer*>(stepLabel), static_cast<Layer*>(menuButton),
+          static_cast<Layer*>(helpButton), static_cast<Layer*>(undoButton), static_cast<Layer*>(redoButton)})
         appearance->Top(layer);
     for (Sprite* star : *headerStars)
         appearance->Top(star);
@@ -431,7 +451,8 @@ void GameScene::OnSceneFrame(double dt) {
         const double target = Config::Shared()->GetMusicVolume();
         if (Audio::IsBackgroundPlaying()) {
             if (Audio::GetBackgroundVolume() < target)
-                Audio::SetBackgroundVolume(std::min(target, Audio::GetBackgroundVolume() + dt / MUSIC_RISE_SECONDS));
+                Audio::SetBackgroundVolume(
+                    std::min(target, Audio::GetBackgroundVolume() + dt / MUSIC_RISE_SECONDS));
         } else if (!winScore) {
             AppController::Shared()->ConfigureSound();
             AppController::Shared()->StartBackgroundMusic(puzzle->GetPackage()->GetBkMusic());
@@ -472,13 +493,14 @@ void GameScene::OnColorButton(int color) {
     UpdateSteps();
     const int falling = StepRating::GetFallingStar(board->GetSteps(), length, board->IsCompleted());
     if (falling >= 0) DropStar(falling);
-    if (AppConst::COMPLETE_PACKAGE_3STEPS && board->GetSteps() > 2 && !board->IsCompleted()) OnGameCompleted();
+    if (AppConst::COMPLETE_PACKAGE_3STEPS && board->GetSteps() > 2 && !board->IsCompleted())
+        OnGameCompleted();
 }
 
 void GameScene::PlayWaterSound(int absorbed) {
-    if (absorbed <= 2)
+    if (absorbed <= FEW_CELLS)
         PlaySound(AppConst::SOUND_WATER1);
-    else if (absorbed <= 5)
+    else if (absorbed <= SOME_CELLS)
         PlaySound(AppConst::SOUND_WATER2);
     else
         PlaySound(AppConst::SOUND_WATER3);
@@ -493,15 +515,16 @@ void GameScene::SetColorButtonsShown(bool shown, bool animated) {
             button->SetTopLocation(top);
             continue;
         }
-        (new ExpoDecelAction(new MoveToAction(button, button->GetLeft(), top, COLOR_BUTTONS_SLIDE)))->Start(button);
+        (new ExpoDecelAction(new MoveToAction(button, button->GetLeft(), top, COLOR_BUTTONS_SLIDE)))
+            ->Start(button);
     }
 }
 
 void GameScene::UpdateSteps() {
     const int steps = board->GetSteps();
     const int length = SolutionLength();
-    stepLabel->SetText(Ptr<Str>(Text(_STR_STEP_COUNTER)->Format(Text(_STR_STEP), Ptr<Str>(Number(steps)),
-                                                                  Ptr<Str>(Number(length)))));
+    stepLabel->SetText(Ptr<Str>(
+        Text(_STR_STEP_COUNTER)->Format(Text(_STR_STEP), Ptr<Str>(Number(steps)), Ptr<Str>(Number(length)))));
     const int gold = StepRating::GetStars(steps, length, board->IsCompleted());
     for (int i = 0; i < STAR_COUNT; ++i)
         headerStars->GetAt(i)->SetImage(
@@ -531,9 +554,12 @@ void GameScene::DropStar(int star) {
     const double w = source->GetWidth() * 3;
     const double h = source->GetHeight() * 3;
     Action* sound = Sequence(new DelayAction(STAR_SOUND_DELAY), new SoundAction(AppConst::SOUND_STARFALL));
-    Action* fall = new MoveSizeToAction(fallingStar, source->GetCenterX() - w / 2, GetHeight(), w, h, STAR_FALL);
-    Action* fade = Sequence(new DelayAction(STAR_FALL / 2), new TransparencyAction(fallingStar, 255, 0, STAR_FALL / 2));
-    Sequence(ParallelAction::Combine(sound, fall, fade), new RemoveParentAction(fallingStar))->Start(fallingStar);
+    Action* fall =
+        new MoveSizeToAction(fallingStar, source->GetCenterX() - w / 2, GetHeight(), w, h, STAR_FALL);
+    Action* fade =
+        Sequence(new DelayAction(STAR_FALL / 2), new TransparencyAction(fallingStar, 255, 0, STAR_FALL / 2));
+    Sequence(ParallelAction::Combine(sound, fall, fade), new RemoveParentAction(fallingStar))
+        ->Start(fallingStar);
 }
 
 void GameScene::BadMove() {
@@ -542,9 +568,9 @@ void GameScene::BadMove() {
     const double y = board->GetTop();
     board->SetLeftLocation(x + GetDefIndent() * SHAKE_SHARE);
     IgnoreTouches(true);
-    shakeAction = Sequence(new JitteredMoveToAction(board, x, y, GetDefIndent() * SHAKE_SHARE, SHAKE_JITTERS,
-                                                    SHAKE_SECONDS),
-                           new DelegatorAction(Ptr<Delegator>(CreateWeakDelegator(METHOD_SHAKE_ENDED))));
+    shakeAction = Sequence(
+        new JitteredMoveToAction(board, x, y, GetDefIndent() * SHAKE_SHARE, SHAKE_JITTERS, SHAKE_SECONDS),
+        new DelegatorAction(Ptr<Delegator>(CreateWeakDelegator(METHOD_SHAKE_ENDED))));
     shakeAction->Start(this);
     PlaySound(AppConst::SOUND_BADMOVE);
 }
@@ -697,9 +723,11 @@ void GameScene::ShowStepsInfoMessage() {
     std::string text;
     if (noMore) text += std::string(Text(_STR_NO_MORE_STEPS)->GetString()) + "<p><p>";
     text += Text(_STR_MINIMUM_STEPS_HINT)->GetString();
-    const char* const rows[] = {":<sp/><star/><star/><star/>", ":<sp/><star/><star/><sp/>", ":<sp/><star/><sp/><sp/>"};
+    const char* const rows[] = {":<sp/><star/><star/><star/>", ":<sp/><star/><star/><sp/>",
+                                ":<sp/><star/><sp/><sp/>"};
     for (int i = 0; i < STAR_COUNT; ++i)
-        text += "<p>" + std::string(Text(_STR_STEPS_FOR_STARS)->Format(Ptr<Str>(Number(length + i)))->GetString()) +
+        text += "<p>" +
+                std::string(Text(_STR_STEPS_FOR_STARS)->Format(Ptr<Str>(Number(length + i)))->GetString()) +
                 rows[i];
     label->SetText(Ptr<Str>(Str::Create(text)));
     Ptr<AppMessageBox> box = new AppMessageBox(this);
@@ -727,7 +755,8 @@ void GameScene::SetHelpMode(bool reset, bool confirmed) {
     const bool shownBefore = package->IsPuzzleSolutionUsed(number) && board->IsInitialState();
     if (reset && !confirmed && !shownBefore) {
         Ptr<AppMessageBox> box = new AppMessageBox(this);
-        box->SetMessage(Text(_STR_ASK_SHOW_SOLUTION), SkinManager::styleText, SkinManager::fontText, 2);
+        box->SetMessage(Text(_STR_ASK_SHOW_SOLUTION), SkinManager::styleText, SkinManager::fontText,
+                        ParagraphForPageLayoutLayer::ALIGN_CENTER);
         box->AddButton(Text(AppConst::TEXT_OK), Ptr<Delegator>(CreateWeakDelegator(METHOD_HELP_CONFIRMED)));
         box->AddButton(Text(AppConst::TEXT_CANCEL), nullptr);
         messageBox = box;
@@ -785,7 +814,7 @@ void GameScene::EnterTutorialIfNeeded() {
     helpCircle->SetVisibleFlag(false);
     if (!hand) hand = CreateHiddenSprite(AppConst::IMAGE_HAND, Z_HAND, true);
     solutionIndex = -1;
-    ActivityManager::DelayCall(Ptr<Delegator>(CreateWeakDelegator(METHOD_SHOW_HELP)), 0.5,
+    ActivityManager::DelayCall(Ptr<Delegator>(CreateWeakDelegator(METHOD_SHOW_HELP)), TUTORIAL_HELP_DELAY,
                                ACTIVITY_PAUSE_WHEN_INACTIVE);
 }
 
@@ -842,14 +871,16 @@ void GameScene::OnMenu() {
     HideUndoTip();
     Ptr<AppMenu> menu = new AppMenu(this);
     if (AppConst::SOLVER_IN_MENU)
-        menu->AddItem(Ptr<Str>(Str::Create(">> Solve <<")), Ptr<Delegator>(CreateWeakDelegator(METHOD_SOLVE)));
+        menu->AddItem(Ptr<Str>(Str::Create(">> Solve <<")),
+                      Ptr<Delegator>(CreateWeakDelegator(METHOD_SOLVE)));
     struct Item {
         LocalStr* text;
         int method;
     };
-    for (const Item& item : {Item{_STR_CONTINUE, METHOD_CONTINUE_GAME}, Item{_STR_OPTIONS, METHOD_OPTIONS},
-                             Item{_STR_RESTART, METHOD_RESTART_GAME}, Item{_STR_SELECT_LEVEL, METHOD_SELECT_LEVEL},
-                             Item{_STR_MAIN_MENU, METHOD_QUIT_GAME}})
+    for (const Item& item :
+         {Item{_STR_CONTINUE, METHOD_CONTINUE_GAME}, Item{_STR_OPTIONS, METHOD_OPTIONS},
+          Item{_STR_RESTART, METHOD_RESTART_GAME}, Item{_STR_SELECT_LEVEL, METHOD_SELECT_LEVEL},
+          Item{_STR_MAIN_MENU, METHOD_QUIT_GAME}})
         menu->AddItem(Text(item.text), Ptr<Delegator>(CreateWeakDelegator(item.method)));
     menu->Show();
 }
@@ -857,7 +888,8 @@ void GameScene::OnMenu() {
 void GameScene::OnRestartGame() {
     board->CancelAnimations();
     Ptr<AppMessageBox> box = new AppMessageBox(this);
-    box->SetMessage(Text(_STR_ASK_RESTART), SkinManager::styleText, SkinManager::fontText, 2);
+    box->SetMessage(Text(_STR_ASK_RESTART), SkinManager::styleText, SkinManager::fontText,
+                    ParagraphForPageLayoutLayer::ALIGN_CENTER);
     box->AddButton(Text(AppConst::TEXT_OK), Ptr<Delegator>(CreateWeakDelegator(METHOD_RESTART_CONFIRMED)));
     box->AddButton(Text(AppConst::TEXT_CANCEL), nullptr);
     messageBox = box;
@@ -947,9 +979,10 @@ void GameScene::ShowTubeInit() {
 
     if (leftTube) RemoveLayer(leftTube);
     if (rightTube) RemoveLayer(rightTube);
-    leftTube = CreateTube(0.5 * c, TUBE_WIDTH_CELLS * c);
+    leftTube = CreateTube(TUBE_MARGIN_CELLS * c, TUBE_WIDTH_CELLS * c);
     rightTube = nullptr;
-    if (cells >= TWO_TUBES_CELLS) rightTube = CreateTube(sceneWidth - TUBE_WIDTH_CELLS * c - 0.5 * c, TUBE_WIDTH_CELLS * c);
+    if (cells >= TWO_TUBES_CELLS)
+        rightTube = CreateTube(sceneWidth - (TUBE_WIDTH_CELLS + TUBE_MARGIN_CELLS) * c, TUBE_WIDTH_CELLS * c);
 
     double interval = POUR_SECONDS / cells;
     if (cells >= GROW_CELLS_LIMIT) interval *= LARGE_BOARD_SLOWDOWN;
@@ -1062,7 +1095,8 @@ void GameScene::OnGameCompleted() {
 
 void GameScene::RecordWin() {
     if (winScore) return;
-    winScore = WinScore::Record(puzzle, board->GetSteps(), board->GetElapsedTime(), AppConst::FORCE_PACKAGE_COMPLETED);
+    winScore = WinScore::Record(puzzle, board->GetSteps(), board->GetElapsedTime(),
+                                AppConst::FORCE_PACKAGE_COMPLETED);
     AppController::Shared()->SetLevelCompleted();
 }
 
@@ -1072,9 +1106,9 @@ void GameScene::DelayedGameCompleted() {
     board->CancelAnimations();
     ExitTutorialAndHelpMode();
     MainWindow::Shared()->SetNormalStars();
-    for (Layer* layer : {static_cast<Layer*>(board), static_cast<Layer*>(menuButton),
-                         static_cast<Layer*>(helpButton), static_cast<Layer*>(undoButton),
-                         static_cast<Layer*>(redoButton)})
+    for (Layer* layer :
+         {static_cast<Layer*>(board), static_cast<Layer*>(menuButton), static_cast<Layer*>(helpButton),
+          static_cast<Layer*>(undoButton), static_cast<Layer*>(redoButton)})
         layer->SetVisibleFlagAnimated(false, FADE_SECONDS);
     for (Button* button : *colorButtons)
         button->SetVisibleFlagAnimated(false, FADE_SECONDS);
@@ -1082,7 +1116,6 @@ void GameScene::DelayedGameCompleted() {
 }
 
 void GameScene::ShowCongratulation() {
-    const double base = GetScreenBase();
     const double side = GetWidth() / 10;
     Ptr<SpriteSheet> balls = new SpriteSheet(this);
     balls->SetImage(Ptr<Image>(LoadImage(AppConst::IMAGE_SINGLE_BALLS)));
@@ -1101,7 +1134,7 @@ void GameScene::ShowCongratulation() {
     Font* font = SkinManager::fontText;
     const double lineHeight = Ptr<Size>(MeasureText(Ptr<Str>(Str::Create("W")), font))->GetHeight();
     double starSide = lineHeight * 3;
-    if (base < 300) starSide *= 0.8;
+    if (IsScreenVerySmall()) starSide *= SMALL_SCREEN_STARS;
     Ptr<MarkupLabel> label = new MarkupLabel(this);
     label->SetFont(font);
     label->SetStyle(SkinManager::styleText);
@@ -1116,12 +1149,12 @@ void GameScene::ShowCongratulation() {
         label->AddLayerElement(Ptr<Str>(Str::Create("star" + std::to_string(i + 1))), star);
     }
     label->AddStyleElement(Ptr<Str>(Str::Create("big")), Ptr<Font>(font->Copy(1.3)), nullptr);
-    LocalStr* rating = winScore->GetStars() == 3 ? _STR_WIN_THREE_STARS.Get()
+    LocalStr* rating = winScore->GetStars() == 3   ? _STR_WIN_THREE_STARS.Get()
                        : winScore->GetStars() == 2 ? _STR_WIN_TWO_STARS.Get()
                                                    : _STR_WIN_ONE_STAR.Get();
     const std::string text = "<balls/><p><big>" + std::string(Text(rating)->GetString()) + "</big><p>" +
-                             Text(_STR_SCORE)->GetString() + ": " + std::to_string(winScore->GetShownScore()) +
-                             "<p><star1/><star2/><star3/>";
+                             Text(_STR_SCORE)->GetString() + ": " +
+                             std::to_string(winScore->GetShownScore()) + "<p><star1/><star2/><star3/>";
     label->SetText(Ptr<Str>(Str::Create(text)));
     for (int i = 0; i < label->GetWordCount(); ++i)
         label->GetWord(i)->SetVisibleFlag(false);
@@ -1156,7 +1189,8 @@ void GameScene::OnCongratulationAppeared() {
         reveal->AddAction(new DelayAction(WORD_INTERVAL));
     }
     reveal->AddAction(new DelayAction(STARS_DELAY));
-    reveal->AddAction(new DelegatorAction(Ptr<Delegator>(CreateWeakDelegator(METHOD_MOVE_CONGRATULATION_STARS))));
+    reveal->AddAction(
+        new DelegatorAction(Ptr<Delegator>(CreateWeakDelegator(METHOD_MOVE_CONGRATULATION_STARS))));
     revealAction = reveal;
     revealAction->Start(this);
 }
@@ -1169,17 +1203,17 @@ void GameScene::StartParticles() {
     Ptr<Point> center = flashingBalls->GetOffsetFromParent(nullptr);
     particles->SetSourcePosition(center->GetX() + flashingBalls->GetWidth() / 2,
                                  center->GetY() + flashingBalls->GetHeight() / 2);
-    particles->SetDuration(1.0);
+    particles->SetDuration(BURST_SECONDS);
     particles->SetEmitterMode(VorraParticles::MODE_GRAVITY);
     particles->SetSpeed(base / 2);
     particles->SetAngle(90);
     particles->SetAngleVariance(360);
-    particles->SetLife(2.0);
+    particles->SetLife(BURST_LIFE);
     particles->SetStartSize(base / 20);
     particles->SetStartSizeVariance(base / 40);
     particles->SetEndSize(VorraParticles::SIZE_EQUAL_TO_START);
-    particles->SetTotalParticles(40);
-    particles->SetEmissionRate(200);
+    particles->SetTotalParticles(BURST_PARTICLES);
+    particles->SetEmissionRate(BURST_RATE);
     particles->SetStartColor(Ptr<Color>(Color::RGB(255, 255, 255, 255)));
     particles->SetEndColor(Ptr<Color>(Color::RGB(0, 0, 0, 255)));
     particles->SetBlendAdditive(true);
@@ -1190,29 +1224,31 @@ void GameScene::StartParticles() {
 void GameScene::OnMoveCongratulationStars() {
     starFlight = new Layer(this);
     AddTopMostLayer(starFlight, false);
-    Ptr<SequentialAction> flight = new SequentialAction();
+    auto* flight = new SequentialAction();
     const int gold = winScore->GetStars();
     for (int i = 0; i < STAR_COUNT; ++i) {
         Sprite* source = headerStars->GetAt(i);
         Ptr<Point> from = source->GetOffsetFromParent(nullptr);
-        Ptr<Sprite> star = Sprite::Create(this, Ptr<Image>(LoadImage(i < gold ? AppConst::IMAGE_USERSTAR
-                                                                                : AppConst::IMAGE_USERSTAR_GREY)));
+        Ptr<Sprite> star = Sprite::Create(
+            this, Ptr<Image>(LoadImage(i < gold ? AppConst::IMAGE_USERSTAR : AppConst::IMAGE_USERSTAR_GREY)));
         star->SetBounds(from->GetX(), from->GetY(), source->GetWidth(), source->GetHeight());
         starFlight->AddLayer(star, i);
         source->SetVisibleFlag(false);
         Sprite* place = messageStars->GetAt(i);
-        place->SetImage(Ptr<Image>(LoadImage(i < gold ? AppConst::IMAGE_USERSTAR : AppConst::IMAGE_USERSTAR_GREY)));
+        place->SetImage(
+            Ptr<Image>(LoadImage(i < gold ? AppConst::IMAGE_USERSTAR : AppConst::IMAGE_USERSTAR_GREY)));
         if (i >= gold) continue;
         Ptr<Point> to = place->GetOffsetFromParent(nullptr);
-        flight->AddAction(Ptr<Action>(new DelayAction(0.25)));
-        flight->AddAction(Ptr<Action>(new SoundAction(AppConst::SOUND_STAR)));
-        flight->AddAction(Ptr<Action>(new JitteredMoveToAction(star, to->GetX(), to->GetY(), place->GetWidth(),
-                                                               place->GetHeight(), star->GetWidth() / 2, 6, 0.3)));
-        flight->AddAction(Ptr<Action>(new VisibleAction(place, true)));
-        flight->AddAction(Ptr<Action>(new VisibleAction(star, false)));
+        flight->AddAction(new DelayAction(STAR_FLIGHT_DELAY));
+        flight->AddAction(new SoundAction(AppConst::SOUND_STAR));
+        flight->AddAction(new JitteredMoveToAction(star, to->GetX(), to->GetY(), place->GetWidth(),
+                                                   place->GetHeight(), star->GetWidth() / 2,
+                                                   STAR_FLIGHT_JITTERS, STAR_FLIGHT_SECONDS));
+        flight->AddAction(new VisibleAction(place, true));
+        flight->AddAction(new VisibleAction(star, false));
     }
     flight->AddAction(
-        Ptr<Action>(new DelegatorAction(Ptr<Delegator>(CreateWeakDelegator(METHOD_MOVE_CONGRATULATION_STARS_END)))));
+        new DelegatorAction(Ptr<Delegator>(CreateWeakDelegator(METHOD_MOVE_CONGRATULATION_STARS_END))));
     revealAction = flight;
     revealAction->Start(this);
 }
@@ -1229,41 +1265,81 @@ void GameScene::OnMoveCongratulationStarsEnd() {
         }
         star->SetVisibleFlagAnimated(true, GREY_STAR_FADE);
     }
-    congratulation->ShowButtonsAnimated(0.1, 0.2);
+    congratulation->ShowButtonsAnimated(BUTTONS_DELAY, BUTTONS_FADE);
 }
 
 // --- Method dispatch ---
 
 bool GameScene::InvokeMethod(int methodId, Array<Object*>* params) {
     switch (methodId) {
-    case METHOD_SOLVE: OnSolve(); return true;
-    case METHOD_CONTINUE_GAME: return true;
-    case METHOD_SHAKE_ENDED:
-        shakeAction = nullptr;
-        IgnoreTouches(false);
-        return true;
-    case METHOD_OPTIONS: OnOptions(); return true;
-    case METHOD_RESTART_GAME: OnRestartGame(); return true;
-    case METHOD_SELECT_LEVEL: OnSelectLevel(); return true;
-    case METHOD_QUIT_GAME: OnQuitGame(); return true;
-    case METHOD_RESTART_CONFIRMED: OnRestartConfirmed(); return true;
-    case METHOD_MENU: OnMenu(); return true;
-    case METHOD_HELP: OnHelp(); return true;
-    case METHOD_UNDO: OnUndo(); return true;
-    case METHOD_REDO: OnRedo(); return true;
-    case METHOD_COLOR_BUTTON:
-        OnColorButton(ObjectCast<Integer>(params->GetAt(0))->Get());
-        return true;
-    case METHOD_DELAYED_GAME_COMPLETED: DelayedGameCompleted(); return true;
-    case METHOD_NEXT: OnNext(); return true;
-    case METHOD_REPLAY: OnReplay(); return true;
-    case METHOD_CONGRATULATION_APPEARED: OnCongratulationAppeared(); return true;
-    case METHOD_MOVE_CONGRATULATION_STARS: OnMoveCongratulationStars(); return true;
-    case METHOD_MOVE_CONGRATULATION_STARS_END: OnMoveCongratulationStarsEnd(); return true;
-    case METHOD_TUBE_SOUND: PlaySound(AppConst::SOUND_FLOW); return true;
-    case METHOD_SHOW_HELP: ShowHelp(); return true;
-    case METHOD_HELP_CONFIRMED: OnHelpConfirmed(); return true;
-    default: return AppNavigationScene::InvokeMethod(methodId, params);
+        case METHOD_SOLVE:
+            OnSolve();
+            return true;
+        case METHOD_CONTINUE_GAME:
+            return true;
+        case METHOD_SHAKE_ENDED:
+            shakeAction = nullptr;
+            IgnoreTouches(false);
+            return true;
+        case METHOD_OPTIONS:
+            OnOptions();
+            return true;
+        case METHOD_RESTART_GAME:
+            OnRestartGame();
+            return true;
+        case METHOD_SELECT_LEVEL:
+            OnSelectLevel();
+            return true;
+        case METHOD_QUIT_GAME:
+            OnQuitGame();
+            return true;
+        case METHOD_RESTART_CONFIRMED:
+            OnRestartConfirmed();
+            return true;
+        case METHOD_MENU:
+            OnMenu();
+            return true;
+        case METHOD_HELP:
+            OnHelp();
+            return true;
+        case METHOD_UNDO:
+            OnUndo();
+            return true;
+        case METHOD_REDO:
+            OnRedo();
+            return true;
+        case METHOD_COLOR_BUTTON:
+            OnColorButton(ObjectCast<Integer>(params->GetAt(0))->Get());
+            return true;
+        case METHOD_DELAYED_GAME_COMPLETED:
+            DelayedGameCompleted();
+            return true;
+        case METHOD_NEXT:
+            OnNext();
+            return true;
+        case METHOD_REPLAY:
+            OnReplay();
+            return true;
+        case METHOD_CONGRATULATION_APPEARED:
+            OnCongratulationAppeared();
+            return true;
+        case METHOD_MOVE_CONGRATULATION_STARS:
+            OnMoveCongratulationStars();
+            return true;
+        case METHOD_MOVE_CONGRATULATION_STARS_END:
+            OnMoveCongratulationStarsEnd();
+            return true;
+        case METHOD_TUBE_SOUND:
+            PlaySound(AppConst::SOUND_FLOW);
+            return true;
+        case METHOD_SHOW_HELP:
+            ShowHelp();
+            return true;
+        case METHOD_HELP_CONFIRMED:
+            OnHelpConfirmed();
+            return true;
+        default:
+            return AppNavigationScene::InvokeMethod(methodId, params);
     }
 }
 

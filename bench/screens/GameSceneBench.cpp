@@ -30,7 +30,8 @@ class PlayScreen {
 public:
     PlayScreen() {
         data = KivTest::FreshDataFolder("kiv-bench-game-scene");
-        ready = KivTest::LaunchKernel(host, KivTest::HeadlessOptions(640, 960, KivTest::ShippedAssets(), data));
+        ready =
+            KivTest::LaunchKernel(host, KivTest::HeadlessOptions(640, 960, KivTest::ShippedAssets(), data));
         for (double waited = 0; ready && !Kiv::Device::IsPreloadingCompleted() && waited < 2; waited += FRAME)
             host.Advance(FRAME);
         host.Advance(0.5);

@@ -101,7 +101,8 @@ void GameSceneFixture::TapCell(int x, int y) {
     GameLayer* board = Scene()->GetBoard();
     Kiv::Ptr<Kiv::Point> offset = board->GetOffsetFromParent(nullptr);
     const double c = board->GetCellSize();
-    host->Tap(static_cast<float>(offset->GetX() + (x + 0.5) * c), static_cast<float>(offset->GetY() + (y + 0.5) * c));
+    host->Tap(static_cast<float>(offset->GetX() + (x + 0.5) * c),
+              static_cast<float>(offset->GetY() + (y + 0.5) * c));
     host->Advance(0.3);
 }
 

@@ -45,7 +45,8 @@ int ExpectedScore(int grade, int seconds, int stars) {
 }
 
 int Grade(Package* pack, Puzzle* level) {
-    return pack->GetDifficultyMin() == pack->GetDifficultyMax() ? pack->GetDifficultyMin() : level->GetDifficulty();
+    return pack->GetDifficultyMin() == pack->GetDifficultyMax() ? pack->GetDifficultyMin()
+                                                                : level->GetDifficulty();
 }
 
 class GameScenePlaythroughTest : public KivTest::GameSceneFixture, public ::testing::WithParamInterface<int> {
@@ -188,7 +189,8 @@ TEST_P(GameScenePlaythroughTest, EveryLevelOfThePackIsWonThroughThePlayScreen) {
         Kiv::Ptr<PuzzleSolveInfo> info = pack->GetPuzzleSolveInfo(number);
         ASSERT_NE(info, nullptr) << what;
         EXPECT_EQ(info->GetScore(), score) << what << " after " << seconds << " s";
-        EXPECT_EQ(info->GetTimeSec(), static_cast<int>(seconds) + (number == longer ? longerSeconds : 0)) << what;
+        EXPECT_EQ(info->GetTimeSec(), static_cast<int>(seconds) + (number == longer ? longerSeconds : 0))
+            << what;
         EXPECT_EQ(config->GetTotalScores(), totalScores) << what;
         EXPECT_EQ(pack->GetSolvedCount(), solved + (number < longer ? 1 : 0)) << what;
         EXPECT_EQ(config->GetCurGame(), nullptr) << what << ": a won level is not resumed";

@@ -36,8 +36,8 @@ protected:
         GameScene* scene = Open(PackNamed(shot.pack), shot.level);
         ASSERT_NE(scene, nullptr) << shot.name;
         if (shot.setup) shot.setup(scene);
-        const std::string file =
-            std::string("GameScene-") + shot.name + "-" + std::to_string(shot.width) + "x" + std::to_string(shot.height) + ".png";
+        const std::string file = std::string("GameScene-") + shot.name + "-" + std::to_string(shot.width) +
+                                 "x" + std::to_string(shot.height) + ".png";
         KivTest::ExpectGolden(KivTest::Screenshot(file), GOLDEN, file, TOLERANCE);
         Quit();
     }

@@ -146,9 +146,9 @@ TEST_F(GameSceneTest, BoardTapsStepOnlyOnCellsTheRegionCanReach) {
         for (int y = 0; y < level->GetHeight(); ++y) {
             const int code = board->GetCell(x, y);
             if (board->IsSource(x, y)) continue;
-            int* slot = code >= level->GetColorCount()       ? empty
+            int* slot = code >= level->GetColorCount()      ? empty
                         : board->CanMakeStepFromBoard(x, y) ? reachable
-                                                             : unreachable;
+                                                            : unreachable;
             slot[0] = x;
             slot[1] = y;
         }
@@ -196,10 +196,11 @@ TEST_F(GameSceneTest, ABadMoveShakesTheBoardAndPointsAtThePossibleColours) {
     const int mask = board->GetPossibleStepsMask();
     int refused = -1;
     for (int color = 0; color < scene->GetColorButtonCount(); ++color)
-        if ((mask & (1 << color)) == 0 && color != board->GetCell(board->GetPuzzle()->GetSourceX(),
-                                                                  board->GetPuzzle()->GetSourceY()))
+        if ((mask & (1 << color)) == 0 &&
+            color != board->GetCell(board->GetPuzzle()->GetSourceX(), board->GetPuzzle()->GetSourceY()))
             refused = color;
-    if (refused < 0) refused = board->GetCell(board->GetPuzzle()->GetSourceX(), board->GetPuzzle()->GetSourceY());
+    if (refused < 0)
+        refused = board->GetCell(board->GetPuzzle()->GetSourceX(), board->GetPuzzle()->GetSourceY());
     const double left = board->GetLeft();
     const size_t sounds = SoundCount();
     Tap(scene->GetColorButton(refused));
