@@ -303,6 +303,7 @@ void GameScene::OnSceneInitAfterLayout() {
         board->SetSourceCellVisible(false);
     }
     if (newLevel || IsOverLimit()) SetColorButtonsShown(false, false);
+    if (IsTutorialNeeded()) helpButton->SetVisibleFlag(false);
     savedState = nullptr;
     UpdateSteps();
     OnSceneUpdateLayout();
@@ -406,7 +407,7 @@ void GameScene::OnScenePrepareContent(SceneAppearance* appearance, bool appearin
         appearance->Top(layer);
     for (Sprite* star : *headerStars)
         appearance->Top(star);
-    if (IsTutorialLevel()) appearance->Ignore(helpButton);
+    if (IsTutorialNeeded()) appearance->Ignore(helpButton);
     for (Button* button : *colorButtons)
         appearance->Bottom(button);
     for (Sprite* arrow : *hintArrows)
@@ -453,7 +454,7 @@ void GameScene::OnSceneFrame(double dt) {
             if (Audio::GetBackgroundVolume() < target)
                 Audio::SetBackgroundVolume(
                     std::min(target, Audio::GetBackgroundVolume() + dt / MUSIC_RISE_SECONDS));
-        } else if (!winScore) {
+        } else {
             AppController::Shared()->ConfigureSound();
             AppController::Shared()->StartBackgroundMusic(puzzle->GetPackage()->GetBkMusic());
         }
@@ -807,8 +808,12 @@ bool GameScene::IsTutorialLevel() const {
                                             IsPackNamed(puzzle, PackageManager::SIMPLEST_PACKAGE));
 }
 
+bool GameScene::IsTutorialNeeded() const {
+    return IsTutorialLevel() && !board->IsCompleted() && !IsOverLimit();
+}
+
 void GameScene::EnterTutorialIfNeeded() {
-    if (!IsTutorialLevel() || board->IsCompleted() || IsOverLimit()) return;
+    if (!IsTutorialNeeded()) return;
     tutorialMode = true;
     helpButton->SetVisibleFlag(false);
     helpCircle->SetVisibleFlag(false);
@@ -903,8 +908,9 @@ void GameScene::OnRestartConfirmed() {
     UpdateSteps();
 }
 
+// The options screen, which restores help mode on the way back, is not part of the game yet: until it is,
+// only the game is kept.
 void GameScene::OnOptions() {
-    _restoreHelpMode = helpMode;
     SaveState();
 }
 

@@ -215,6 +215,8 @@ private:
     void ExitTutorialAndHelpMode();
     void EnterTutorialIfNeeded();
     bool IsTutorialLevel() const;
+    // The tutorial level, neither won nor at its step limit.
+    bool IsTutorialNeeded() const;
     void ShowHelp();
     void UpdateSolutionControls();
     void PlaceHand(int color);
