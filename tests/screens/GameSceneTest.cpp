@@ -189,34 +189,44 @@ TEST_F(GameSceneTest, BoardTapsStepOnlyOnCellsTheRegionCanReach) {
 }
 
 // A colour that borders the region nowhere is a bad move: the board shakes, and the arrows point at the
-// colours that would step (none in help mode).
+// colours that would step, on boards of several sizes after a few steps each.
 TEST_F(GameSceneTest, ABadMoveShakesTheBoardAndPointsAtThePossibleColours) {
-    GameScene* scene = Open(Hassi(), 0);
-    GameLayer* board = scene->GetBoard();
-    const int mask = board->GetPossibleStepsMask();
-    int refused = -1;
-    for (int color = 0; color < scene->GetColorButtonCount(); ++color)
-        if ((mask & (1 << color)) == 0 &&
-            color != board->GetCell(board->GetPuzzle()->GetSourceX(), board->GetPuzzle()->GetSourceY()))
-            refused = color;
-    if (refused < 0)
-        refused = board->GetCell(board->GetPuzzle()->GetSourceX(), board->GetPuzzle()->GetSourceY());
-    const double left = board->GetLeft();
-    const size_t sounds = SoundCount();
-    Tap(scene->GetColorButton(refused));
-    EXPECT_EQ(board->GetSteps(), 0);
-    EXPECT_EQ(SoundsSince(sounds, "badmove"), 1);
-    EXPECT_TRUE(scene->IsIgnoringTouches()) << "while the board shakes";
-    Advance(2);
-    EXPECT_FALSE(scene->IsIgnoringTouches());
-    EXPECT_DOUBLE_EQ(board->GetLeft(), left);
-    for (int color = 0; color < scene->GetColorButtonCount(); ++color) {
-        Kiv::Sprite* arrow = scene->GetHintArrow(color);
-        EXPECT_EQ(arrow->GetVisibleFlag(), (mask & (1 << color)) != 0) << "colour " << color;
+    struct Case {
+        const char* pack;
+        int level;
+        int stepsBefore;
+    };
+    for (const Case& c :
+         {Case{"LULA", 2, 1}, Case{"HASSI", 0, 2}, Case{"TENGIZ", 3, 3}, Case{"ATLANTIDA", 1, 4}}) {
+        const std::string what = std::string(c.pack) + " #" + std::to_string(c.level + 1);
+        GameScene* scene = Open(PackNamed(c.pack), c.level);
+        GameLayer* board = scene->GetBoard();
+        for (int n = 0; n < c.stepsBefore; ++n)
+            Press(scene->GetPuzzle()->GetSolutionStep(n));
+        // After a step the region's own colour borders nothing of its colour any more.
+        const int mask = board->GetPossibleStepsMask();
+        int refused = -1;
+        for (int color = 0; color < scene->GetColorButtonCount(); ++color)
+            if ((mask & (1 << color)) == 0) refused = color;
+        ASSERT_GE(refused, 0) << what;
+        const double left = board->GetLeft();
+        const size_t sounds = SoundCount();
+        Tap(scene->GetColorButton(refused));
+        EXPECT_EQ(board->GetSteps(), c.stepsBefore) << what;
+        EXPECT_EQ(SoundsSince(sounds, "badmove"), 1) << what;
+        EXPECT_TRUE(scene->IsIgnoringTouches()) << what << ": while the board shakes";
+        Advance(2);
+        EXPECT_FALSE(scene->IsIgnoringTouches()) << what;
+        EXPECT_DOUBLE_EQ(board->GetLeft(), left) << what;
+        for (int color = 0; color < scene->GetColorButtonCount(); ++color)
+            EXPECT_EQ(scene->GetHintArrow(color)->GetVisibleFlag(), (mask & (1 << color)) != 0)
+                << what << ", colour " << color;
+        Press(scene->GetPuzzle()->GetSolutionStep(c.stepsBefore));
+        for (int color = 0; color < scene->GetColorButtonCount(); ++color)
+            EXPECT_FALSE(scene->GetHintArrow(color)->GetVisibleFlag()) << what << ": a step hides the hints";
+        host->Back();
+        Advance(1);
     }
-    Press(board->GetPuzzle()->GetSolutionStep(0));
-    for (int color = 0; color < scene->GetColorButtonCount(); ++color)
-        EXPECT_FALSE(scene->GetHintArrow(color)->GetVisibleFlag()) << "a step hides the hints";
 }
 
 // Tapping the header's stars explains the stars before the limit, without "No more steps!".
