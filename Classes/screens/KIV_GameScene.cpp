@@ -311,7 +311,10 @@ void GameScene::OnSceneInitAfterLayout() {
 
 // --- Layout ---
 
+// The hints move with their buttons, so a new layout ends them.
 void GameScene::OnSceneUpdateLayout() {
+    HidePossibleMoves();
+    HideUndoTip();
     LayoutHeader();
     LayoutColorButtons();
     LayoutBoard();

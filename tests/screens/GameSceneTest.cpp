@@ -10,6 +10,7 @@
 #include "KIV_Config.h"
 #include "KIV_CongratulationMessageBox.h"
 #include "KIV_GameLayer.h"
+#include "KIV_KernelApp.h"
 #include "KIV_MainWindow.h"
 #include "KIV_MultiLabel.h"
 #include "KIV_Package.h"
@@ -227,6 +228,33 @@ TEST_F(GameSceneTest, ABadMoveShakesTheBoardAndPointsAtThePossibleColours) {
         host->Back();
         Advance(1);
     }
+}
+
+// A turned window lays the screen out for landscape: everything within the window, the hints ended, and
+// the level goes on where it was.
+TEST_F(GameSceneTest, ATurnedWindowLaysTheScreenOutAgainAndPlayGoesOn) {
+    GameScene* scene = Open(Hassi(), 8);
+    Puzzle* level = scene->GetPuzzle();
+    Press(level->GetSolutionStep(0));
+    Press(level->GetSolutionStep(0));
+    Advance(2);
+    Kiv::kernelApp->SetOrientation(3);
+    Advance(1);
+    ASSERT_EQ(scene->GetWidth(), 960);
+    for (Kiv::Layer* layer :
+         {static_cast<Kiv::Layer*>(scene->GetBoard()), static_cast<Kiv::Layer*>(scene->GetMenuButton()),
+          static_cast<Kiv::Layer*>(scene->GetRedoButton()),
+          static_cast<Kiv::Layer*>(scene->GetColorButton(scene->GetColorButtonCount() - 1))}) {
+        EXPECT_GE(layer->GetLeft(), 0);
+        EXPECT_LE(layer->GetRight(), 960);
+        EXPECT_GE(layer->GetTop(), 0);
+        EXPECT_LE(layer->GetBottom(), 640);
+    }
+    for (int color = 0; color < scene->GetColorButtonCount(); ++color)
+        EXPECT_FALSE(scene->GetHintArrow(color)->GetVisibleFlag());
+    Press(level->GetSolutionStep(1));
+    EXPECT_EQ(scene->GetBoard()->GetSteps(), 2);
+    EXPECT_EQ(scene->GetStepLabel()->GetText()->GetString(), StepText(2, level->GetSolutionCount()));
 }
 
 // Tapping the header's stars explains the stars before the limit, without "No more steps!".
