@@ -294,19 +294,22 @@ void GameScene::OnSceneInitAfterLayout() {
     SkinManager::PrepareWindow(board);
     board->Initialize(puzzle, savedState);
     newLevel = savedState == nullptr;
-    if (newLevel) {
-        for (int x = 0; x < puzzle->GetWidth(); ++x)
-            for (int y = 0; y < puzzle->GetHeight(); ++y)
-                if (board->GetCell(x, y) >= 0 && board->GetCell(x, y) < puzzle->GetColorCount())
-                    board->SetCell(x, y, Puzzle::CELL_EMPTY);
-        board->UpdateCellLayers();
-        board->SetSourceCellVisible(false);
-    }
+    if (newLevel) EmptyColorCells();
     if (newLevel || IsOverLimit()) SetColorButtonsShown(false, false);
     if (IsTutorialNeeded()) helpButton->SetVisibleFlag(false);
     savedState = nullptr;
     UpdateSteps();
     OnSceneUpdateLayout();
+}
+
+// The board waits empty for the oil the intro pours in.
+void GameScene::EmptyColorCells() {
+    for (int x = 0; x < puzzle->GetWidth(); ++x)
+        for (int y = 0; y < puzzle->GetHeight(); ++y)
+            if (board->GetCell(x, y) >= 0 && board->GetCell(x, y) < puzzle->GetColorCount())
+                board->SetCell(x, y, Puzzle::CELL_EMPTY);
+    board->UpdateCellLayers();
+    board->SetSourceCellVisible(false);
 }
 
 // --- Layout ---
@@ -477,6 +480,7 @@ bool GameScene::IsOverLimit() const {
 }
 
 void GameScene::OnColorButton(int color) {
+    if (board->IsCompleted()) return;
     const int length = SolutionLength();
     if (solutionIndex >= 0 && solutionIndex < length && color != puzzle->GetSolutionStep(solutionIndex)) {
         BadMove();
@@ -1032,12 +1036,7 @@ void GameScene::ShowTubeInit() {
         }
     }
 
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y)
-            if (board->GetCell(x, y) >= 0 && board->GetCell(x, y) < puzzle->GetColorCount())
-                board->SetCell(x, y, Puzzle::CELL_EMPTY);
-    board->UpdateCellLayers();
-    board->SetSourceCellVisible(false);
+    EmptyColorCells();
     SetColorButtonsShown(false, false);
     SetTopButtonsVisible(false);
     PlaySound(AppConst::SOUND_TUBE);

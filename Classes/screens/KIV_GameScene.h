@@ -223,6 +223,7 @@ private:
     void ResetBoardKeepingTime();
 
     // --- Intro ---
+    void EmptyColorCells();
     void ShowTubeInit();
     void ProcessTube();
     void EndIntro();
