@@ -652,9 +652,8 @@ void GameScene::HidePossibleMoves() {
     hintActions->Clear();
     for (Sprite* arrow : *hintArrows) {
         arrow->SetVisibleFlag(false);
-        arrow->SetTransparency(255);
+        arrow->SetTransparency(OPAQUE);
     }
-    LayoutTips();
 }
 
 void GameScene::ShowUndoTip() {
@@ -677,9 +676,7 @@ void GameScene::HideUndoTip() {
     if (undoTipAction) undoTipAction->Finish();
     undoTipAction = nullptr;
     undoTip->SetVisibleFlag(false);
-    undoTip->SetTransparency(255);
-    LayoutHeader();
-    LayoutTips();
+    undoTip->SetTransparency(OPAQUE);
 }
 
 // --- Undo and redo ---
