@@ -919,17 +919,18 @@ void GameScene::OnOptions() {
 }
 
 void GameScene::OnSelectLevel() {
+    if (leaving) return;
     PrepareQuit(true);
     MainWindow::Shared()->ShowScene(Ptr<AppNavigationScene>(new HomeScene(MainWindow::Shared())));
 }
 
 void GameScene::OnQuitGame() {
+    if (leaving) return;
     PrepareQuit(true);
     MainWindow::Shared()->ShowScene(Ptr<AppNavigationScene>(new HomeScene(MainWindow::Shared())));
 }
 
 void GameScene::PrepareQuit(bool withMusic) {
-    if (leaving) return;
     leaving = true;
     _insideGameScene = false;
     GetReferredWindow()->SetKeepScreenMode(Window::KEEP_SCREEN_DEFAULT);
