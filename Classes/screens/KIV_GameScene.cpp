@@ -247,8 +247,10 @@ void GameScene::CreateHeader() {
     stepLabel->SetFont(SkinManager::fontGameLabel);
     stepLabel->SetStyle(SkinManager::styleGameLabel);
     AddLayer(stepLabel, Z_STEPS);
+    goldStar = LoadImage(AppConst::IMAGE_USERSTAR);
+    greyStar = LoadImage(AppConst::IMAGE_USERSTAR_GREY);
     for (int i = 0; i < STAR_COUNT; ++i) {
-        Ptr<Sprite> star = Sprite::Create(this, Ptr<Image>(LoadImage(AppConst::IMAGE_USERSTAR)));
+        Ptr<Sprite> star = Sprite::Create(this, goldStar);
         headerStars->Add(star);
         AddLayer(star, Z_HEADER_STAR + i);
     }
@@ -535,8 +537,7 @@ void GameScene::UpdateSteps() {
         Text(_STR_STEP_COUNTER)->Format(Text(_STR_STEP), Ptr<Str>(Number(steps)), Ptr<Str>(Number(length)))));
     const int gold = StepRating::GetStars(steps, length, board->IsCompleted());
     for (int i = 0; i < STAR_COUNT; ++i)
-        headerStars->GetAt(i)->SetImage(
-            Ptr<Image>(LoadImage(i < gold ? AppConst::IMAGE_USERSTAR : AppConst::IMAGE_USERSTAR_GREY)));
+        headerStars->GetAt(i)->SetImage(i < gold ? goldStar : greyStar);
     stepLabel->SetRightLocation(GetWidth() - GetDefIndent());
     PlaceHeaderStars();
     EnableButton(undoButton, steps > 0);
@@ -550,7 +551,7 @@ void GameScene::EnableButton(Button* button, bool enabled) {
 }
 
 bool GameScene::IsHeaderStarGold(int i) const {
-    return StepRating::GetStars(board->GetSteps(), SolutionLength(), board->IsCompleted()) > i;
+    return headerStars->GetAt(i)->GetImage() == goldStar;
 }
 
 // A copy of the gold star falls from the header, growing and fading out.

@@ -93,8 +93,6 @@ public:
     // Marks the level started in its pack and makes it the level the next GameScene opens, growing out of
     // source (may be null).
     static void StartNewPuzzle(Puzzle* puzzle, Kiv::Layer* source);
-    // The level the next GameScene opens; null opens Config's current game.
-    static PuzzleWithState* GetPendingPuzzle() { return _puzzleWithState; }
     static bool IsInsideGameScene() { return _insideGameScene; }
     // Opens level number of this level's pack in a new GameScene.
     void GoToLevel(int number);
@@ -263,6 +261,8 @@ private:
     Kiv::Ptr<Kiv::StyledText> titleLabel;
     Kiv::Ptr<Kiv::StyledText> stepLabel;
     Kiv::Ptr<Kiv::Array<Kiv::Sprite*>> headerStars = new Kiv::Array<Kiv::Sprite*>();
+    Kiv::Ptr<Kiv::Image> goldStar;
+    Kiv::Ptr<Kiv::Image> greyStar;
     Kiv::Ptr<Kiv::Button> menuButton;
     Kiv::Ptr<Kiv::Button> helpButton;
     Kiv::Ptr<Kiv::Button> undoButton;
