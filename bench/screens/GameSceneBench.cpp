@@ -25,6 +25,8 @@ using namespace Tintwell;
 constexpr double FRAME = 1.0 / 60;
 // Steps of the solution taken before the measured one, so that the drops cover a region of some size.
 constexpr int STEPS_BEFORE = 8;
+// Ten seconds of frames: a burst of the main window's stars at least.
+constexpr int FRAMES = 600;
 
 class PlayScreen {
 public:
@@ -84,11 +86,13 @@ void BM_PlayScreenFrameDuringAFlowOnTheLargestBoard(benchmark::State& state) {
         vorra::Engine::Get().Draw();
     }
 }
+// A fixed number of frames, so that every run draws the same frames: the main window's stars come and go
+// on the manual clock.
 BENCHMARK(BM_PlayScreenFrameDuringAFlowOnTheLargestBoard)
     ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES)
     ->Repetitions(9)
-    ->ReportAggregatesOnly(true)
-    ->MinTime(0.2);
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -106,8 +110,8 @@ void BM_PlayScreenUpdateDuringAFlowOnTheLargestBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayScreenUpdateDuringAFlowOnTheLargestBoard)
     ->Unit(benchmark::kMicrosecond)
+    ->Iterations(FRAMES)
     ->Repetitions(9)
-    ->ReportAggregatesOnly(true)
-    ->MinTime(0.2);
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
