@@ -922,12 +922,18 @@ void GameScene::OnOptions() {
 void GameScene::OnSelectLevel() {
     if (leaving) return;
     PrepareQuit(true);
-    MainWindow::Shared()->ShowScene(Ptr<AppNavigationScene>(new HomeScene(MainWindow::Shared())));
+    ShowHome();
 }
 
 void GameScene::OnQuitGame() {
     if (leaving) return;
     PrepareQuit(true);
+    ShowHome();
+}
+
+// The history starts again at the home screen, so that no way back leads to this level.
+void GameScene::ShowHome() {
+    InitializeNavigation(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
     MainWindow::Shared()->ShowScene(Ptr<AppNavigationScene>(new HomeScene(MainWindow::Shared())));
 }
 

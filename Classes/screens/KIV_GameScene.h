@@ -239,6 +239,7 @@ private:
 
     // --- Leaving ---
     void PrepareQuit(bool withMusic);
+    void ShowHome();
     void IgnoreTouches(bool ignore) { ignoreTouches = ignore; }
     bool IsMessageBoxVisible();
 

@@ -10,6 +10,7 @@
 #include "KIV_Config.h"
 #include "KIV_CongratulationMessageBox.h"
 #include "KIV_GameLayer.h"
+#include "KIV_HomeScene.h"
 #include "KIV_KernelApp.h"
 #include "KIV_MainWindow.h"
 #include "KIV_MultiLabel.h"
@@ -485,7 +486,9 @@ TEST_F(GameSceneTest, TheWinMessageOffersTheNextLevelExceptOnThePacksLast) {
         EXPECT_EQ(scene->GetCongratulation()->GetItem(0)->text->GetString(), number == 0 ? "Next" : "Replay");
         Tap(scene->GetCongratulation()->GetItem(buttons - 1)->button);
         Advance(1);
-        EXPECT_EQ(Scene(), nullptr) << "Main Menu leaves";
+        EXPECT_NE(dynamic_cast<HomeScene*>(MainWindow::Shared()->GetScene()), nullptr)
+            << "Main Menu goes home";
+        EXPECT_EQ(Kiv::NavigationScene::GetHistoryLength(), 1) << "with no way back to the level";
     }
 }
 
