@@ -99,7 +99,7 @@ BENCHMARK(BM_PlayScreenFrameDuringAFlowOnTheLargestBoard)
 namespace {
 
 // The same frames without the drawing: what the screen's own work costs.
-void BM_PlayScreenUpdateDuringAFlowOnTheLargestBoard(benchmark::State& state) {
+void BM_GameSceneUpdateDuringAFlowOnTheLargestBoard(benchmark::State& state) {
     PlayScreen screen;
     if (!screen.ready) {
         state.SkipWithError("the play screen did not open on the build's assets");
@@ -108,7 +108,7 @@ void BM_PlayScreenUpdateDuringAFlowOnTheLargestBoard(benchmark::State& state) {
     for (auto _ : state)
         screen.Frame();
 }
-BENCHMARK(BM_PlayScreenUpdateDuringAFlowOnTheLargestBoard)
+BENCHMARK(BM_GameSceneUpdateDuringAFlowOnTheLargestBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(FRAMES)
     ->Repetitions(9)
