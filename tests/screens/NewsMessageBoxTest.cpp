@@ -223,34 +223,42 @@ TEST_F(NewsMessageBoxTest, BrokenAndHostileAnswersLeaveTheGameRunningWithTheRetr
         int64_t retry;
         bool stored;
         bool opens;
+        bool pictured;
     } cases[] = {
-        {"a garbage info file", {200, "<html>no news here</html>"}, {}, DAY, false, false},
-        {"a body over 4 MiB", {200, std::string((4 << 20) + 1, 'n')}, {}, HOUR, false, false},
-        {"a server that stalls", stall, {}, HOUR, false, false},
+        {"a garbage info file", {200, "<html>no news here</html>"}, {}, DAY, false, false, false},
+        {"a body over 4 MiB", {200, std::string((4 << 20) + 1, 'n')}, {}, HOUR, false, false, false},
+        {"a server that stalls", stall, {}, HOUR, false, false, false},
         {"a 404 whose body is a good info file",
          {404, Text(NewsWriter::WriteInfo(Rivetrun()))},
          {},
          DAY,
          false,
+         false,
          false},
-        {"a garbage news file", Info(Rivetrun()), {200, std::string(300, '\x5a')}, DAY, false, false},
+        {"a garbage news file", Info(Rivetrun()), {200, std::string(300, '\x5a')}, DAY, false, false, false},
         {"a file: link", Info(Rivetrun()), changed([](NewsItem& i) {
              i.links = {{1, "file:///etc/passwd"}};
          }),
-         DAY, true, false},
+         DAY, true, false, true},
         {"a javascript: link", Info(Rivetrun()), changed([](NewsItem& i) {
              i.links = {{1, "javascript:alert(1)"}};
          }),
-         DAY, true, false},
+         DAY, true, false, true},
         {"a message that is not UTF-8", Info(Rivetrun()), changed([](NewsItem& i) {
              i.messages = {{1, "Rivetrun \xff\xfe"}};
          }),
-         DAY, false, false},
+         DAY, false, false, false},
         {"a message that repeats the picture's tag in a second paragraph", Info(Rivetrun()),
          changed([](NewsItem& i) {
              i.messages = {{1, "Rivetrun is out!<p><image/> and again <image/>"}};
          }),
-         DAY, true, true},
+         DAY, true, true, true},
+        {"a picture that is not one: a PNG signature and a cut header", Info(Rivetrun()),
+         changed([](NewsItem& i) {
+             i.pictures[static_cast<int>(NewsSize::Medium)] = {0x89, 'P',  'N',  'G', '\r',
+                                                               '\n', 0x1a, '\n', 0,   0};
+         }),
+         DAY, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -266,6 +274,8 @@ TEST_F(NewsMessageBoxTest, BrokenAndHostileAnswersLeaveTheGameRunningWithTheRetr
             OpenBox();
             auto* label = dynamic_cast<Kiv::MarkupLabel*>(Box()->GetMessageLabel());
             ASSERT_NE(label, nullptr);
+            EXPECT_EQ(Home()->GetNews()->GetPicture() != nullptr, c.pictured)
+                << "a picture that does not decode leaves the item without one";
             TapButton(0);
             EXPECT_EQ(host->OpenedUrls().size(), c.opens ? 1u : 0u);
             EXPECT_EQ(Downloader()->IsNewsAvailable(), !c.opens)
