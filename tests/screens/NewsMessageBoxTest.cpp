@@ -205,6 +205,27 @@ TEST_F(NewsMessageBoxTest, RemindMeLaterPostponesTheSameItemByADayAndNoThanksDel
     EXPECT_EQ(host->OpenedUrls().size(), 0u);
 }
 
+// A stored item that no longer reads (its file damaged on disk) is deleted when the arrow is tapped; no box
+// opens and the game runs on.
+TEST_F(NewsMessageBoxTest, AStoredItemThatNoLongerReadsIsDeletedWhenTheArrowIsTapped) {
+    Serve(Info(Rivetrun()), News(Rivetrun()));
+    LaunchWithNews();
+    const std::filesystem::path file = data / Downloader()->GetFileName()->GetString();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged";
+    MakeReminderDue();
+    ShowHomeAgain();
+    ASSERT_NE(Home()->GetNewsArrow(), nullptr) << "the file is there";
+    TapOn(Home()->GetNewsArrow());
+    Settle();
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(Home()->GetNews(), nullptr);
+    EXPECT_FALSE(Downloader()->IsNewsAvailable());
+    EXPECT_FALSE(host->HasEnded());
+    ShowHomeAgain();
+    EXPECT_EQ(Home()->GetNewsArrow(), nullptr);
+}
+
 // Each broken or hostile answer ends the check with the downloader's retry time (an hour after a network
 // failure, a day after anything else) while the game runs on; a link the game may not open, and a message
 // that repeats the picture's tag, still show the item, whose Get It Now! then only postpones it.
