@@ -226,6 +226,30 @@ TEST_F(NewsMessageBoxTest, AStoredItemThatNoLongerReadsIsDeletedWhenTheArrowIsTa
     EXPECT_EQ(Home()->GetNewsArrow(), nullptr);
 }
 
+// Quitting while a check is on its way: its answer is never handed to the game, not even as a failure, so
+// nothing is recorded for it and the next start checks again at once.
+TEST_F(NewsMessageBoxTest, QuittingWithACheckOnItsWayRecordsNothingAndTheNextStartChecksAgain) {
+    Serve({200, Text(NewsWriter::WriteInfo(Rivetrun())), 500}, News(Rivetrun()));
+    Launch(640, 960, [this](Tintwell::HostOptions& options) { options.newsBase = server.Url("/"); });
+    for (int i = 0; i < 300 && (Downloader() == nullptr || !Downloader()->IsDownloading()); ++i)
+        host->Advance(1.0 / 60);
+    ASSERT_TRUE(Downloader()->IsDownloading());
+    host->Quit();
+    host.reset();
+
+    host = std::make_unique<Tintwell::HeadlessHost>();
+    Tintwell::HostOptions options = KivTest::HeadlessOptions(640, 960, KivTest::ShippedAssets(), data);
+    options.newsBase = server.Url("/");
+    ASSERT_TRUE(KivTest::LaunchKernel(*host, options));
+    for (int i = 0; i < 300 && Downloader() == nullptr; ++i)
+        host->Advance(1.0 / 60);
+    ASSERT_NE(Downloader(), nullptr);
+    EXPECT_EQ(Downloader()->GetLastDownloadTime(), 0) << "nothing recorded for the dropped answer";
+    FinishChecks();
+    EXPECT_TRUE(Downloader()->IsNewsAvailable());
+    EXPECT_EQ(Downloader()->GetLastNewsId(), 7);
+}
+
 // Each broken or hostile answer ends the check with the downloader's retry time (an hour after a network
 // failure, a day after anything else) while the game runs on; a link the game may not open, and a message
 // that repeats the picture's tag, still show the item, whose Get It Now! then only postpones it.
