@@ -12,6 +12,7 @@
 #include "GoldenPicture.h"
 #include "HomeScreenSupport.h"
 #include "KIV_Device.h"
+#include "KIV_KernelApp.h"
 #include "KIV_MarkupLabel.h"
 #include "KIV_NewsDescription.h"
 #include "KIV_NewsMessageBox.h"
@@ -248,6 +249,25 @@ TEST_F(NewsMessageBoxTest, QuittingWithACheckOnItsWayRecordsNothingAndTheNextSta
     FinishChecks();
     EXPECT_TRUE(Downloader()->IsNewsAvailable());
     EXPECT_EQ(Downloader()->GetLastNewsId(), 7);
+}
+
+// Turned to landscape while the arrow bobs, the arrow bobs on at the middle of the new top edge.
+TEST_F(NewsMessageBoxTest, TheArrowKeepsToTheMiddleOfTheTopEdgeWhenTheScreenTurns) {
+    Serve(Info(Rivetrun()), News(Rivetrun()));
+    LaunchWithNews();
+    MakeReminderDue();
+    ShowHomeAgain();
+    ASSERT_NE(Home()->GetNewsArrow(), nullptr);
+    Kiv::kernelApp->SetOrientation(3);
+    for (int i = 0; i < 5; ++i) {
+        host->Advance(0.37);
+        Kiv::Sprite* arrow = Home()->GetNewsArrow();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_DOUBLE_EQ(arrow->GetCenterX(), Home()->GetWidth() / 2);
+        EXPECT_GE(arrow->GetCenterY(), 0);
+        EXPECT_LE(arrow->GetCenterY(), arrow->GetWidth() / 5 + 1e-9);
+    }
+    EXPECT_EQ(Home()->GetWidth(), 960);
 }
 
 // Each broken or hostile answer ends the check with the downloader's retry time (an hour after a network
