@@ -1,6 +1,7 @@
 #include "KIV_ClickableListItemPane.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "KIV_AppConst.h"
 #include "KIV_Audio.h"
@@ -24,8 +25,9 @@ ClickableListItemPane::ClickableListItemPane(Kiv::Visual* owner, Kiv::Layer* nor
                                              Kiv::Layer* right)
     : Kiv::Layer(owner), normal(normal), pressed(pressed), header(header), label(label), right(right) {
     KIV_ASSERT(normal != nullptr && pressed != nullptr && label != nullptr);
-    // Rows of a list keep this much apart.
-    SetMargin(GetMinIndent());
+    // Rows of a list keep this much apart. Whole pixels, as the height: the parts of a nine-part panel
+    // meet without a seam only where the panel's size and place are whole pixels.
+    SetMargin(std::round(GetMinIndent()));
     clickable = new Kiv::Clickable(this);
     clickable->SetTouchDelegator(CreateWeakDelegator(Kiv::METHOD_TOUCHED_PROC));
     clickable->SetPressDelegator(CreateWeakDelegator(Kiv::METHOD_PRESSED_PROC));
@@ -42,8 +44,9 @@ ClickableListItemPane::ClickableListItemPane(Kiv::Visual* owner, Kiv::Layer* nor
 }
 
 ClickableListItemPane* ClickableListItemPane::Create(Kiv::Visual* owner, Kiv::Layer* normal,
-                                                     Kiv::Layer* pressed, Kiv::Layer* header, Kiv::Image* logo,
-                                                     Kiv::MultiLabel* label, Kiv::Layer* right) {
+                                                     Kiv::Layer* pressed, Kiv::Layer* header,
+                                                     Kiv::Image* logo, Kiv::MultiLabel* label,
+                                                     Kiv::Layer* right) {
     return new ClickableListItemPane(owner, normal, pressed, header, logo, label, right);
 }
 
@@ -145,7 +148,9 @@ void ClickableListItemPane::OnSize() {
         label->SetLocation(m, top);
     }
     if (label->GetVerticalAlignment() == ALIGN_CENTER) label->CenterVert(0, height);
-    if (right) right->SetLocation(width - m - right->GetWidth(), headerHeight + (height - headerHeight - right->GetHeight()) * 0.5);
+    if (right)
+        right->SetLocation(width - m - right->GetWidth(),
+                           headerHeight + (height - headerHeight - right->GetHeight()) * 0.5);
 }
 
 double ClickableListItemPane::GetOptimalHeight(double width) {
@@ -162,7 +167,7 @@ double ClickableListItemPane::GetOptimalHeight(double width) {
         content = label->GetOptimalHeight(available);
     }
     if (right) content = std::max(content, right->GetHeight());
-    return top + content + m;
+    return std::ceil(top + content + m);
 }
 
 }  // namespace Tintwell

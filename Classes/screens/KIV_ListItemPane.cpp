@@ -1,6 +1,7 @@
 #include "KIV_ListItemPane.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "KIV_AppConst.h"
 #include "KIV_ClickableListItemPane.h"
@@ -69,11 +70,12 @@ void ListItemPane::OnSize() {
 
 double ListItemPane::GetOptimalHeight(double width) {
     double m = GetMinIndent();
-    if (!logo) return Top() + descr->GetOptimalHeight(width - 2 * m) + ButtonBlock() + m;
+    // Whole pixels: the parts of the nine-part panel meet without a seam only on whole pixels.
+    if (!logo) return std::ceil(Top() + descr->GetOptimalHeight(width - 2 * m) + ButtonBlock() + m);
     double beside = width - 3 * m;
     double ratio = LogoRatio(beside);
     double text = descr->GetOptimalHeight(beside * (1 - ratio)) + ButtonBlock();
-    return Top() + std::max(logo->GetOptimalHeight(beside * ratio), text) + m;
+    return std::ceil(Top() + std::max(logo->GetOptimalHeight(beside * ratio), text) + m);
 }
 
 }  // namespace Tintwell

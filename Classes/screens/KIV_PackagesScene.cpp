@@ -1,5 +1,6 @@
 #include "KIV_PackagesScene.h"
 
+#include <cmath>
 #include <string>
 
 #include "KIV_AppConst.h"
@@ -7,6 +8,7 @@
 #include "KIV_GameTexts.h"
 #include "KIV_ImageBase.h"
 #include "KIV_LayerClassFactory.h"
+#include "KIV_ObjectCast.h"
 #include "KIV_PackageManager.h"
 #include "KIV_PuzzleListScene.h"
 #include "KIV_SkinManager.h"
@@ -112,7 +114,8 @@ ClickableListItemPane* PackagesScene::CreateRow(Package* package, Kiv::MarkupLab
     arrow->AdjustSizeForHeight(listLineHeight);
     if (!package->GetName()->Equals(Kiv::Str::Create(PackageManager::ATLANTIDA_PACKAGE)))
         return ClickableListItemPane::Create(this, package->GetDisplayName(), nullptr, label, arrow);
-    int sides = Kiv::SplittedSprite::SIDE_BOTTOM | Kiv::SplittedSprite::SIDE_RIGHT | Kiv::SplittedSprite::SIDE_LEFT;
+    int sides =
+        Kiv::SplittedSprite::SIDE_BOTTOM | Kiv::SplittedSprite::SIDE_RIGHT | Kiv::SplittedSprite::SIDE_LEFT;
     Kiv::SplittedSprite* normal =
         Kiv::SplittedSprite::Create(this, AppConst::IMAGE_WHITEPANEL_ATLANTIDA.Get(), ATLANTIDA_PANEL_SPLIT);
     normal->SetVisibleSides(sides);
@@ -129,7 +132,8 @@ void PackagesScene::OnSceneUpdateLayout() {
     for (Kiv::Progress* progress : *progressBars)
         progress->SetWidth(width * PROGRESS_WIDTH_SHARE);
     rows->SetOptimalSize(width);
-    double barBottom = GetNavigationBar()->GetBottom();
+    // On a whole pixel, as the rows' sizes, so that their panels show no seams.
+    double barBottom = std::round(GetNavigationBar()->GetBottom());
     scroller->SetBounds(0, barBottom, width, GetHeight() - barBottom);
     scroller->SetContent(rows);
 }

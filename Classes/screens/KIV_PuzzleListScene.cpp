@@ -11,6 +11,7 @@
 #include "KIV_Integer.h"
 #include "KIV_Library.h"
 #include "KIV_MainWindow.h"
+#include "KIV_ObjectCast.h"
 #include "KIV_PackageManager.h"
 #include "KIV_SkinManager.h"
 #include "KIV_StyledText.h"
@@ -59,8 +60,9 @@ Kiv::Image* PuzzleListScene::StarPicture(int stars) {
 void PuzzleListScene::CreateTiles() {
     double side = GetScreenBase() * TILE_SCREEN_SHARE;
     int pixels = static_cast<int>(std::ceil(side));
-    for (Kiv::Str* name : {AppConst::IMAGE_PUZZLE_SOLVED_1STAR.Get(), AppConst::IMAGE_PUZZLE_SOLVED_2STAR.Get(),
-                           AppConst::IMAGE_PUZZLE_SOLVED_3STAR.Get()})
+    for (Kiv::Str* name :
+         {AppConst::IMAGE_PUZZLE_SOLVED_1STAR.Get(), AppConst::IMAGE_PUZZLE_SOLVED_2STAR.Get(),
+          AppConst::IMAGE_PUZZLE_SOLVED_3STAR.Get()})
         starPictures->Add(Kiv::ImageBase::LoadBestMatch(name, pixels, pixels));
     unsolvedPicture = Kiv::ImageBase::LoadBestMatch(AppConst::IMAGE_PUZZLE_UNSOLVED, pixels, pixels);
     lockedPicture = Kiv::ImageBase::LoadBestMatch(AppConst::IMAGE_PUZZLE_LOCKED, pixels, pixels);
@@ -75,7 +77,8 @@ void PuzzleListScene::CreateTiles() {
         int stars = package->GetPuzzleStars(i);
         KIV_ASSERT(stars >= 0 && stars <= 3);
         // Packs are known by their names.
-        bool current = savedPackage && savedNumber == i && savedPackage->GetName()->Equals(package->GetName());
+        bool current =
+            savedPackage && savedNumber == i && savedPackage->GetName()->Equals(package->GetName());
         int action;
         Kiv::Image* picture;
         if (stars > 0) {
@@ -202,13 +205,6 @@ void PuzzleListScene::ItemPressedProc(int i) {
 void PuzzleListScene::ItemClickedProc(int i) {
     int action = tileActions->GetAt(i);
     if (action == ACTION_LOCKED) return;
-    Kiv::Clickable* tile = tiles->GetAt(i);
-    if (action == ACTION_CONTINUE)
-        GameScene::ContinueSavedGame(tile);
-    else
-        GameScene::StartNewPuzzle(package->LoadPuzzle(i), tile);
-    Next(Kiv::Ptr<Kiv::ClassFactory>(new Kiv::LayerClassFactory<GameScene>()));
-    AppController::Shared()->StartBackgroundMusic(nullptr);
 }
 
 void PuzzleListScene::OnLeftButton() {

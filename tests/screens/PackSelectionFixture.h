@@ -13,6 +13,7 @@
 #include "HeadlessKernel.h"
 #include "KIV_Device.h"
 #include "KIV_LayerClassFactory.h"
+#include "KIV_LocalStr.h"
 #include "KIV_MainWindow.h"
 #include "KIV_Package.h"
 #include "KIV_PackageManager.h"
@@ -46,9 +47,12 @@ protected:
     void Launch(int width, int height, const std::string& language = "en") {
         data = KivTest::FreshDataFolder("kiv-packs");
         host = std::make_unique<Tintwell::HeadlessHost>();
-        Tintwell::HostOptions options = KivTest::HeadlessOptions(width, height, KivTest::ShippedAssets(), data);
+        Tintwell::HostOptions options =
+            KivTest::HeadlessOptions(width, height, KivTest::ShippedAssets(), data);
         options.lang = language;
         ASSERT_TRUE(KivTest::LaunchKernel(*host, options));
+        // The language of an earlier launch in this process is not asked again for a while.
+        Kiv::LocalStr::_ResetState();
         for (int frame = 0; frame < 120 && !Kiv::Device::IsPreloadingCompleted(); ++frame)
             host->Advance(1.0 / 60);
         ASSERT_TRUE(Kiv::Device::IsPreloadingCompleted());

@@ -1,6 +1,7 @@
 // The pack list against a prepared progress: each pack's row text (sizes, difficulty, the star line with
 // its truncated percentage) in English and French, the progress bars, the rows in table order under their
 // pack's name, a tap opening the pack's level grid; drawn in portrait and landscape, compared with goldens.
+#include <cmath>
 #include <string>
 
 #include "GoldenPicture.h"
@@ -42,14 +43,17 @@ TEST_F(PackagesSceneTest, ARowNamesLevelsSizesAndDifficultyAndTruncatesThePercen
         const char* why;
     };
     const Case cases[] = {
-        {"LULA", "Levels:<space/>48<p>Size:<space/>6x6<p>Difficulty:<space/>Easy<p>"
-                 "<star/> 47/144<space/><space/><progress/> 32%",
+        {"LULA",
+         "Levels:<space/>48<p>Size:<space/>6x6<p>Difficulty:<space/>Easy<p>"
+         "<star/> 47/144<space/><space/><progress/> 32%",
          "one size and one grade; 32.6 % is shown as 32"},
-        {"KASHAGAN", "Levels:<space/>48<p>Size:<space/>8x8...10x10<p>Difficulty:<space/>Easy...Hard<p>"
-                     "<star/> 0/144<space/><space/><progress/> 0%",
+        {"KASHAGAN",
+         "Levels:<space/>48<p>Size:<space/>8x8...10x10<p>Difficulty:<space/>Easy...Hard<p>"
+         "<star/> 0/144<space/><space/><progress/> 0%",
          "a range of sizes and grades"},
-        {"PRO", "Levels:<space/>48<p>Size:<space/>8x8...10x10<p>Difficulty:<space/>Easy...Hard<p>"
-                "<star/> 1/144<space/><space/><progress/> 0%",
+        {"PRO",
+         "Levels:<space/>48<p>Size:<space/>8x8...10x10<p>Difficulty:<space/>Easy...Hard<p>"
+         "<star/> 1/144<space/><space/><progress/> 0%",
          "0.69 % is no percent yet"},
     };
     for (const Case& c : cases)
@@ -77,7 +81,8 @@ TEST_F(PackagesSceneTest, ListsEveryPackInTableOrderWithItsProgressAndOpensTheGr
         ASSERT_NE(title, nullptr);
         EXPECT_TRUE(title->GetText()->Equals(manager->GetPackage(i)->GetDisplayName())) << i;
         EXPECT_NEAR(scene->GetProgress(i)->GetWidth(), 640.0 / 3, 1e-9);
-        EXPECT_EQ(row->GetTopMargin(), i == 0 ? row->GetMinIndent() : 0) << "rows one indent apart";
+        EXPECT_EQ(row->GetTopMargin(), i == 0 ? std::round(row->GetMinIndent()) : 0)
+            << "rows one indent apart";
     }
     EXPECT_DOUBLE_EQ(scene->GetProgress(0)->GetPosition(), 47.0 / 144);
     EXPECT_DOUBLE_EQ(scene->GetProgress(1)->GetPosition(), 0);

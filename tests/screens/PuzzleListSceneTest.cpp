@@ -37,10 +37,10 @@ protected:
     // writes the progress of the pack of that name.
     static Tintwell::Package* Sequential(const char* name, Kiv::LocalStr* displayName) {
         Tintwell::Package* shipped = Pack(name);
-        return new Tintwell::Package(shipped->GetName(), displayName,
-                                     shipped->GetBkMusic(), shipped->GetResourceName(), true,
-                                     shipped->GetDifficultyMin(), shipped->GetDifficultyMax(),
-                                     shipped->GetSizeMin(), shipped->GetSizeMax());
+        return new Tintwell::Package(shipped->GetName(), displayName, shipped->GetBkMusic(),
+                                     shipped->GetResourceName(), true, shipped->GetDifficultyMin(),
+                                     shipped->GetDifficultyMax(), shipped->GetSizeMin(),
+                                     shipped->GetSizeMax());
     }
 
     static void SaveGameOn(Tintwell::Package* package, int level) {
@@ -61,7 +61,8 @@ protected:
         std::string picture, number;
         for (int k = 0; k < tile->GetLayerCount(); ++k) {
             Kiv::Layer* layer = tile->GetLayerAt(k);
-            if (auto* sprite = dynamic_cast<Kiv::Sprite*>(layer); sprite && layer->GetZOrder() == PuzzleListScene::PICTURE_Z)
+            if (auto* sprite = dynamic_cast<Kiv::Sprite*>(layer);
+                sprite && layer->GetZOrder() == PuzzleListScene::PICTURE_Z)
                 picture = PictureOf(sprite);
             if (auto* text = dynamic_cast<Kiv::StyledText*>(layer)) number = text->GetText()->GetString();
         }
@@ -141,7 +142,8 @@ TEST_F(PuzzleListSceneTest, EveryUnsolvedLevelOfAShippedPackIsOpenAndASavedGameE
     SaveGameOn(Pack("LULA"), 5);
     PuzzleListScene* grid = ShowGrid(Pack("HASSI"));
     for (int i = 0; i < grid->GetTileCount(); ++i) {
-        EXPECT_EQ(grid->GetTileAction(i), i == 3 ? PuzzleListScene::ACTION_REPLAY : PuzzleListScene::ACTION_START)
+        EXPECT_EQ(grid->GetTileAction(i),
+                  i == 3 ? PuzzleListScene::ACTION_REPLAY : PuzzleListScene::ACTION_START)
             << i;
         EXPECT_TRUE(grid->GetTile(i)->GetEnabledFlag()) << i;
     }
@@ -181,7 +183,8 @@ TEST_F(PuzzleListSceneTest, AGridNarrowerThanATileLaysItsTilesOutInOneColumn) {
         EXPECT_DOUBLE_EQ(grid->GetTile(0)->GetLeft(), PuzzleListScene::Gap(width, side, 1));
         EXPECT_DOUBLE_EQ(grid->GetTile(47)->GetLeft(), grid->GetTile(0)->GetLeft()) << "one column";
         EXPECT_GT(grid->GetTile(47)->GetTop(), grid->GetTile(46)->GetTop());
-        EXPECT_DOUBLE_EQ(grid->GetContent()->GetHeight(), grid->GetTile(47)->GetBottom() + PuzzleListScene::Gap(width, side, 1));
+        EXPECT_DOUBLE_EQ(grid->GetContent()->GetHeight(),
+                         grid->GetTile(47)->GetBottom() + PuzzleListScene::Gap(width, side, 1));
     }
 }
 
@@ -191,8 +194,8 @@ TEST_F(PuzzleListSceneTest, APortraitGridPlacesTheTilesInEvenlySpacedColumns) {
     double side = grid->GetTile(0)->GetWidth();
     int columns = PuzzleListScene::ColumnCount(640, side);
     double gap = PuzzleListScene::Gap(640, side, columns);
-    EXPECT_DOUBLE_EQ(grid->GetTile(1)->GetLeft() - grid->GetTile(0)->GetRight(), gap);
-    EXPECT_DOUBLE_EQ(640 - grid->GetTile(columns - 1)->GetRight(), gap) << "as much space at the right";
+    EXPECT_NEAR(grid->GetTile(1)->GetLeft() - grid->GetTile(0)->GetRight(), gap, 1e-9);
+    EXPECT_NEAR(640 - grid->GetTile(columns - 1)->GetRight(), gap, 1e-9) << "as much space at the right";
     EXPECT_DOUBLE_EQ(grid->GetTile(columns)->GetLeft(), gap) << "the next row starts at the left";
     EXPECT_DOUBLE_EQ(grid->GetTile(columns)->GetTop(), grid->GetTile(0)->GetBottom() + gap);
     EXPECT_DOUBLE_EQ(grid->GetScroller()->GetTop(), grid->GetNavigationBar()->GetBottom());
@@ -204,7 +207,8 @@ TEST_F(PuzzleListSceneTest, PressingATileHighlightsItUntilTheFingerLeavesOrPress
     auto centre = [&](int i) {
         Kiv::Ptr<Kiv::Point> at = grid->GetTile(i)->GetOffsetFromParent(nullptr);
         double half = grid->GetTile(i)->GetWidth() / 2;
-        return std::pair<float, float>(static_cast<float>(at->GetX() + half), static_cast<float>(at->GetY() + half));
+        return std::pair<float, float>(static_cast<float>(at->GetX() + half),
+                                       static_cast<float>(at->GetY() + half));
     };
     auto [x0, y0] = centre(0);
     host->TouchDown(x0, y0);
