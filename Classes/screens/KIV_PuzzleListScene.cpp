@@ -207,9 +207,9 @@ void PuzzleListScene::ItemClickedProc(int i) {
     if (action == ACTION_LOCKED) return;
 }
 
-void PuzzleListScene::OnLeftButton() {
+bool PuzzleListScene::Back() {
     MainWindow::Shared()->ChangeBackground(AppConst::IMAGE_BK);
-    Back();
+    return AppNavigationScene::Back();
 }
 
 }  // namespace Tintwell

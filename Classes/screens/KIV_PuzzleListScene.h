@@ -50,8 +50,8 @@ public:
     void OnSceneInit() override;
     void OnSceneUpdateLayout() override;
     bool InvokeMethod(int methodId, Kiv::Array<Kiv::Object*>* params) override;
-    // The ordinary background again, then back.
-    void OnLeftButton() override;
+    // The ordinary background again, then back: by the bar's back button and by the back key alike.
+    bool Back() override;
 
     // --- The grid: columns and the gap around the tiles, for a width and a tile width ---
     // At least one column, however narrow the width.

@@ -10,6 +10,7 @@
 #include "KIV_AppConst.h"
 #include "KIV_Config.h"
 #include "KIV_GameTexts.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_PuzzleListScene.h"
 #include "KIV_PuzzleWithState.h"
 #include "KIV_StyledText.h"
@@ -261,12 +262,25 @@ TEST_F(PuzzleListSceneTest, ALockedTileDoesNothing) {
     EXPECT_EQ(Tintwell::Config::Shared()->GetCurGame(), nullptr);
 }
 
-TEST_F(PuzzleListSceneTest, TheAtlantisGridShowsItsOwnBackgroundUntilItsBackButton) {
+TEST_F(PuzzleListSceneTest, TheAtlantisGridShowsItsOwnBackgroundUntilTheBackButtonOrKeyLeavesIt) {
     Launch(640, 960);
-    PuzzleListScene* grid = ShowGrid(Pack("ATLANTIDA"));
-    EXPECT_EQ(Tintwell::MainWindow::Shared()->GetBackgroundName()->GetString(), "bk_atlantida");
-    grid->InvokeMethod(Kiv::METHOD_ON_LEFT_BUTTON, nullptr);
-    EXPECT_EQ(Tintwell::MainWindow::Shared()->GetBackgroundName()->GetString(), "bk");
+    Tintwell::PackagesScene* list = ShowRoot<Tintwell::PackagesScene>();
+    Settle();
+    for (bool key : {false, true}) {
+        list->OnItemClick(9);
+        Settle();
+        auto* grid = dynamic_cast<PuzzleListScene*>(Shown());
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(Tintwell::MainWindow::Shared()->GetBackgroundName()->GetString(), "bk_atlantida");
+        if (key)
+            host->Back();
+        else
+            grid->InvokeMethod(Kiv::METHOD_ON_LEFT_BUTTON, nullptr);
+        Settle();
+        list = dynamic_cast<Tintwell::PackagesScene*>(Shown());
+        ASSERT_NE(list, nullptr) << "back on the pack list";
+        EXPECT_EQ(Tintwell::MainWindow::Shared()->GetBackgroundName()->GetString(), "bk") << "key " << key;
+    }
 }
 
 TEST_F(PuzzleListSceneTest, AGridOfMixedTilesMatchesItsGoldensInPortraitLandscapeAndRussian) {
