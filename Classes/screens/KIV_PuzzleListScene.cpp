@@ -52,13 +52,7 @@ void PuzzleListScene::OnSceneInit() {
     CreateTiles();
 }
 
-Kiv::Image* PuzzleListScene::StarPicture(int stars) {
-    KIV_ASSERT(stars >= 1 && stars <= 3);
-    return starPictures->GetAt(stars - 1);
-}
-
-void PuzzleListScene::CreateTiles() {
-    double side = GetScreenBase() * TILE_SCREEN_SHARE;
+void PuzzleListScene::LoadPictures(double side) {
     int pixels = static_cast<int>(std::ceil(side));
     for (Kiv::Str* name :
          {AppConst::IMAGE_PUZZLE_SOLVED_1STAR.Get(), AppConst::IMAGE_PUZZLE_SOLVED_2STAR.Get(),
@@ -66,38 +60,44 @@ void PuzzleListScene::CreateTiles() {
         starPictures->Add(Kiv::ImageBase::LoadBestMatch(name, pixels, pixels));
     unsolvedPicture = Kiv::ImageBase::LoadBestMatch(AppConst::IMAGE_PUZZLE_UNSOLVED, pixels, pixels);
     lockedPicture = Kiv::ImageBase::LoadBestMatch(AppConst::IMAGE_PUZZLE_LOCKED, pixels, pixels);
-    numberFont = SkinManager::fontButton->Copy(NUMBER_FONT_SCALE);
+}
 
+int PuzzleListScene::ChooseAction(int stars, bool current, bool* open) const {
+    if (stars > 0) {
+        *open = true;
+        return current ? ACTION_CONTINUE : ACTION_REPLAY;
+    }
+    if (current) {
+        *open = !package->IsSequential();
+        return ACTION_CONTINUE;
+    }
+    if (!*open) return ACTION_LOCKED;
+    if (package->IsSequential()) *open = false;
+    return ACTION_START;
+}
+
+Kiv::Image* PuzzleListScene::TilePicture(int stars, int action) const {
+    KIV_ASSERT(stars >= 0 && stars <= 3);
+    if (stars > 0) return starPictures->GetAt(stars - 1);
+    return action == ACTION_LOCKED ? lockedPicture.Get() : unsolvedPicture.Get();
+}
+
+void PuzzleListScene::CreateTiles() {
+    double side = GetScreenBase() * TILE_SCREEN_SHARE;
+    LoadPictures(side);
+    numberFont = SkinManager::fontButton->Copy(NUMBER_FONT_SCALE);
     PuzzleWithState* saved = Config::Shared()->GetCurGame();
-    Package* savedPackage = saved ? saved->GetPuzzle()->GetPackage() : nullptr;
-    int savedNumber = saved ? saved->GetPuzzle()->GetPackNumber() : -1;
+    Puzzle* savedLevel = saved ? saved->GetPuzzle() : nullptr;
     bool open = true;
     for (int i = 0; i < package->GetCount(); ++i) {
         if (AppConst::ALLOW_ALL_PUZZLES) open = true;
         int stars = package->GetPuzzleStars(i);
-        KIV_ASSERT(stars >= 0 && stars <= 3);
         // Packs are known by their names.
-        bool current =
-            savedPackage && savedNumber == i && savedPackage->GetName()->Equals(package->GetName());
-        int action;
-        Kiv::Image* picture;
-        if (stars > 0) {
-            picture = StarPicture(stars);
-            action = current ? ACTION_CONTINUE : ACTION_REPLAY;
-            open = true;
-        } else if (current) {
-            picture = unsolvedPicture;
-            action = ACTION_CONTINUE;
-            open = !package->IsSequential();
-        } else if (open) {
-            picture = unsolvedPicture;
-            action = ACTION_START;
-            if (package->IsSequential()) open = false;
-        } else {
-            picture = lockedPicture;
-            action = ACTION_LOCKED;
-        }
-        Kiv::Clickable* tile = CreateTile(i, side, picture, action != ACTION_LOCKED, stars > 0);
+        bool current = savedLevel && savedLevel->GetPackage() && savedLevel->GetPackNumber() == i &&
+                       savedLevel->GetPackage()->GetName()->Equals(package->GetName());
+        int action = ChooseAction(stars, current, &open);
+        Kiv::Clickable* tile =
+            CreateTile(i, side, TilePicture(stars, action), action != ACTION_LOCKED, stars > 0);
         tile->SetEnabledFlag(action != ACTION_LOCKED);
         content->AddLayer(tile, i);
         tiles->Add(tile);

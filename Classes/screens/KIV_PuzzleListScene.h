@@ -70,10 +70,13 @@ public:
     Kiv::Sprite* GetHighlightGlow() const { return glow; }
 
 private:
-    // The picture and action of each level, walking the pack in order.
+    // One tile per level, walking the pack in order.
     void CreateTiles();
+    void LoadPictures(double side);
+    // What a level's tile does; open tells whether the next unsolved level is open, and is updated.
+    int ChooseAction(int stars, bool current, bool* open) const;
+    Kiv::Image* TilePicture(int stars, int action) const;
     Kiv::Clickable* CreateTile(int i, double side, Kiv::Image* picture, bool numbered, bool overStars);
-    Kiv::Image* StarPicture(int stars);
     void ItemTouchedProc(int i);
     void ItemPressedProc(int i);
     void ItemClickedProc(int i);
