@@ -188,6 +188,11 @@ void GameScene::StartNewPuzzle(Puzzle* puzzle, Layer* source) {
     _sourceGameLayer = source;
 }
 
+void GameScene::ContinueSavedGame(Layer* source) {
+    _puzzleWithState = nullptr;
+    _sourceGameLayer = source;
+}
+
 void GameScene::GoToLevel(int number) {
     Audio::SetBackgroundVolume(0);
     menuButton->CenterHorz();

@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "KIV_AppConst.h"
+#include "KIV_AppController.h"
 #include "KIV_Audio.h"
 #include "KIV_Color.h"
 #include "KIV_Config.h"
+#include "KIV_GameScene.h"
 #include "KIV_ImageBase.h"
 #include "KIV_Integer.h"
+#include "KIV_LayerClassFactory.h"
 #include "KIV_Library.h"
 #include "KIV_MainWindow.h"
 #include "KIV_ObjectCast.h"
@@ -205,6 +208,13 @@ void PuzzleListScene::ItemPressedProc(int i) {
 void PuzzleListScene::ItemClickedProc(int i) {
     int action = tileActions->GetAt(i);
     if (action == ACTION_LOCKED) return;
+    Kiv::Clickable* tile = tiles->GetAt(i);
+    if (action == ACTION_CONTINUE)
+        GameScene::ContinueSavedGame(tile);
+    else
+        GameScene::StartNewPuzzle(Kiv::Ptr<Puzzle>(package->LoadPuzzle(i)), tile);
+    Next(Kiv::Ptr<Kiv::ClassFactory>(new Kiv::LayerClassFactory<GameScene>()));
+    AppController::Shared()->StartBackgroundMusic(nullptr);
 }
 
 bool PuzzleListScene::Back() {

@@ -9,6 +9,7 @@
 #include "GoldenPicture.h"
 #include "KIV_AppConst.h"
 #include "KIV_Config.h"
+#include "KIV_GameScene.h"
 #include "KIV_GameTexts.h"
 #include "KIV_PackagesScene.h"
 #include "KIV_PuzzleListScene.h"
@@ -54,6 +55,15 @@ protected:
         PuzzleListScene* grid = ShowRoot<PuzzleListScene>();
         Settle();
         return grid;
+    }
+
+    // The play screen in the first frame it shows (a tap in a list clicks a little after the release).
+    Tintwell::GameScene* WaitForGame() {
+        for (int frame = 0; frame < 30; ++frame) {
+            if (auto* game = dynamic_cast<Tintwell::GameScene*>(Shown())) return game;
+            host->Advance(1.0 / 60);
+        }
+        return nullptr;
     }
 
     // "locked", "unsolved", "3star" …: the tile's picture without its prefix, and its number ("" for none).
@@ -281,6 +291,55 @@ TEST_F(PuzzleListSceneTest, TheAtlantisGridShowsItsOwnBackgroundUntilTheBackButt
         ASSERT_NE(list, nullptr) << "back on the pack list";
         EXPECT_EQ(Tintwell::MainWindow::Shared()->GetBackgroundName()->GetString(), "bk") << "key " << key;
     }
+}
+
+// The board grows out of the tapped tile's place on the screen (a board of fewer than 100 cells).
+TEST_F(PuzzleListSceneTest, AnOpenTileStartsItsLevelWithTheBoardGrowingOutOfTheTile) {
+    Launch(640, 960);
+    Tintwell::Package* lula = Pack("LULA");
+    Solve(lula, 5, 2);
+    SaveGameOn(lula, 9);
+    PuzzleListScene* grid = ShowGrid(lula);
+    for (int level : {4, 5}) {
+        Kiv::Clickable* tile = grid->GetTile(level);
+        Kiv::Ptr<Kiv::Point> at = tile->GetOffsetFromParent(nullptr);
+        const double side = tile->GetWidth();
+        const size_t sounds = host->Sounds().size();
+        host->Tap(static_cast<float>(at->GetX() + side / 2), static_cast<float>(at->GetY() + side / 2));
+        Tintwell::GameScene* game = WaitForGame();
+        ASSERT_NE(game, nullptr) << "level " << level;
+        EXPECT_EQ(game->GetPuzzle()->GetPackNumber(), level);
+        EXPECT_TRUE(lula->IsPuzzleStarted(level) || lula->GetPuzzleStars(level) > 0) << "marked started";
+        EXPECT_NE(game->GetPuzzle(), Tintwell::Config::Shared()->GetCurGame()->GetPuzzle())
+            << "not the saved game";
+        Kiv::Layer* board = game->GetBoard();
+        EXPECT_LT(board->GetWidth(), 2 * side) << "at first about the tile's size";
+        EXPECT_NEAR(board->GetCenterX(), at->GetX() + side / 2, side / 2);
+        EXPECT_NEAR(board->GetCenterY(), at->GetY() + side / 2, side / 2);
+        bool stopped = false;
+        for (size_t i = sounds; i < host->Sounds().size(); ++i)
+            stopped = stopped || host->Sounds()[i] == "StopMusic";
+        EXPECT_TRUE(stopped) << "the menu music stops; the play screen starts its own";
+        Settle();
+        EXPECT_GT(board->GetWidth(), 3 * side) << "at its place";
+        grid = ShowGrid(lula);
+    }
+}
+
+TEST_F(PuzzleListSceneTest, TheSavedGamesTileOpensThatGame) {
+    Launch(640, 960);
+    Tintwell::Package* lula = Pack("LULA");
+    SaveGameOn(lula, 9);
+    Kiv::Ptr<Tintwell::Puzzle> saved = Tintwell::Config::Shared()->GetCurGame()->GetPuzzle();
+    PuzzleListScene* grid = ShowGrid(lula);
+    ASSERT_EQ(grid->GetTileAction(9), PuzzleListScene::ACTION_CONTINUE);
+    Kiv::Ptr<Kiv::Point> at = grid->GetTile(9)->GetOffsetFromParent(nullptr);
+    const double half = grid->GetTile(9)->GetWidth() / 2;
+    host->Tap(static_cast<float>(at->GetX() + half), static_cast<float>(at->GetY() + half));
+    Tintwell::GameScene* game = WaitForGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->GetPuzzle(), saved.Get()) << "Config's game, not the level read anew";
+    EXPECT_LT(game->GetBoard()->GetWidth(), 4 * half) << "growing out of the tile";
 }
 
 TEST_F(PuzzleListSceneTest, AGridOfMixedTilesMatchesItsGoldensInPortraitLandscapeAndRussian) {
