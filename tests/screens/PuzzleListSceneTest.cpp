@@ -11,6 +11,7 @@
 #include "KIV_Config.h"
 #include "KIV_GameScene.h"
 #include "KIV_GameTexts.h"
+#include "KIV_HomeScene.h"
 #include "KIV_PackagesScene.h"
 #include "KIV_PuzzleListScene.h"
 #include "KIV_PuzzleWithState.h"
@@ -340,6 +341,30 @@ TEST_F(PuzzleListSceneTest, TheSavedGamesTileOpensThatGame) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GetPuzzle(), saved.Get()) << "Config's game, not the level read anew";
     EXPECT_LT(game->GetBoard()->GetWidth(), 4 * half) << "growing out of the tile";
+}
+
+TEST_F(PuzzleListSceneTest, SelectLevelInThePlayScreenLeadsBackToThisGridOverThePackListAndHome) {
+    Launch(640, 960);
+    PuzzleListScene* grid = ShowGrid(Pack("HASSI"));
+    Kiv::Ptr<Kiv::Point> at = grid->GetTile(2)->GetOffsetFromParent(nullptr);
+    const double half = grid->GetTile(2)->GetWidth() / 2;
+    host->Tap(static_cast<float>(at->GetX() + half), static_cast<float>(at->GetY() + half));
+    Tintwell::GameScene* game = WaitForGame();
+    ASSERT_NE(game, nullptr);
+    Settle();
+    game->OnSelectLevel();
+    Settle();
+    grid = dynamic_cast<PuzzleListScene*>(Shown());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(PuzzleListScene::package.Get(), Pack("HASSI"));
+    EXPECT_TRUE(Pack("HASSI")->IsPuzzleStarted(2));
+    EXPECT_EQ(Kiv::NavigationScene::GetHistoryLength(), 3);
+    host->Back();
+    Settle();
+    EXPECT_NE(dynamic_cast<Tintwell::PackagesScene*>(Shown()), nullptr);
+    host->Back();
+    Settle();
+    EXPECT_NE(dynamic_cast<Tintwell::HomeScene*>(Shown()), nullptr);
 }
 
 TEST_F(PuzzleListSceneTest, AGridOfMixedTilesMatchesItsGoldensInPortraitLandscapeAndRussian) {
