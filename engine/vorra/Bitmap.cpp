@@ -143,14 +143,17 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, ImageKind kind, Bit
     if (rw == nullptr) return false;
     SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, type), &SDL_FreeSurface);
     if (!decoded || decoded->w <= 0 || decoded->h <= 0) return false;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-    if (!rgba) return false;
-    Bitmap result(rgba->w, rgba->h);
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(result.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    row);
+    // Converted straight into the result: a page of the largest class is 8 MB, and a converted surface
+    // beside it would be another. Palettes and colour keys need SDL's surface conversion.
+    const Uint32 format = decoded->format->format;
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(decoded.get())) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) return false;
     }
+    Bitmap result(decoded->w, decoded->h);
+    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, result.rgba.data(), result.width * 4) != 0)
+        return false;
     *out = std::move(result);
     return true;
 }
