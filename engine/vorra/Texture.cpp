@@ -20,6 +20,18 @@ bool& DropPixelsAfterUpload() {
     return drop;
 }
 
+// ARGB8888 is the software renderer's own surface format: its blits then convert nothing per pixel. A GPU
+// renderer that takes the pixels' own order is given them as they are, without a converted copy.
+Uint32 UploadFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        return SDL_PIXELFORMAT_ARGB8888;
+    const Uint32* formats = info.texture_formats;
+    const bool takesRgba = std::find(formats, formats + info.num_texture_formats, SDL_PIXELFORMAT_RGBA32) !=
+                           formats + info.num_texture_formats;
+    return takesRgba ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, Source source)
@@ -62,10 +74,16 @@ const Bitmap& Texture::Pixels() {
 }
 
 void Texture::Upload(SDL_Texture* target, int x, int y, int w, int h) const {
+    const SDL_Rect rect{x, y, w, h};
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(target, &rect, pixels.Pixel(x, y), pixels.width * 4);
+        return;
+    }
     std::vector<std::uint8_t> converted(static_cast<std::size_t>(w) * h * 4);
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.Pixel(x, y), pixels.width * 4,
                       SDL_PIXELFORMAT_ARGB8888, converted.data(), w * 4);
-    const SDL_Rect rect{x, y, w, h};
     SDL_UpdateTexture(target, &rect, converted.data(), w * 4);
 }
 
@@ -105,9 +123,8 @@ SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
         return uploaded;
     }
     Invalidate();
-    // ARGB8888 is the software renderer's own surface format: its blits then convert nothing per pixel.
     SDL_Texture* t =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(renderer, UploadFormat(renderer), SDL_TEXTUREACCESS_STATIC, width, height);
     if (t == nullptr) return nullptr;
     Restore();
     Upload(t, 0, 0, width, height);
