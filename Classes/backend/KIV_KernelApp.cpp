@@ -1,5 +1,7 @@
 #include "KIV_KernelApp.h"
 
+#include <cstdio>
+
 #include "KIV_ActivityManager.h"
 #include "KIV_Audio.h"
 #include "KIV_AudioPlayerImpl.h"
@@ -9,6 +11,7 @@
 #include "KIV_Image.h"
 #include "KIV_ImageBase.h"
 #include "KIV_ImageListParser.h"
+#include "KIV_LayerInspector.h"
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
 #include "KIV_PDDeviceImpl.h"
@@ -20,6 +23,7 @@
 #include "KIV_SettingsScrambling.h"
 #include "KIV_TextureImpl.h"
 #include "KIV_VorraLayer.h"
+#include "KIV_Window.h"
 #include "vorra/Clock.h"
 #include "vorra/Engine.h"
 
@@ -95,6 +99,7 @@ void KernelApp::OnLaunch() {
     Audio::SetPlayer(new AudioPlayerImpl(&vorra::Engine::Get().Sound()));
     LocalStr::SetPlatform(&LocaleForTexts, &PAPI_OpenTextFile);
     PAPI_SetIndentHandler(&ApplyIndents);
+    LayerInspector::Install();
 
     _controller = _CreateAppController();
     _deviceSite = new DeviceSiteImpl();
@@ -202,7 +207,22 @@ void KernelApp::SetOrientation(int orientation) {
     KIV_ASSERT(orientation != 0);
     if (orientation == _orientation) return;
     _orientation = orientation;
-    bool portrait = orientation == 1 || orientation == 2;
+    ApplyOrientation();
+}
+
+void KernelApp::OnResize(int width, int height) {
+    if (!_launched || _terminated || width <= 0 || height <= 0) return;
+    if (width == _windowWidth && height == _windowHeight) return;
+    // The display as it stands in the current orientation makes a window of the new size.
+    const bool portrait = _orientation == 1 || _orientation == 2;
+    _displayWidth = portrait ? width : height;
+    _displayHeight = portrait ? height : width;
+    _displayBase = (width + height) * 0.5;
+    ApplyOrientation();
+}
+
+void KernelApp::ApplyOrientation() {
+    bool portrait = _orientation == 1 || _orientation == 2;
     _windowWidth = portrait ? _displayWidth : _displayHeight;
     _windowHeight = portrait ? _displayHeight : _displayWidth;
     vorra::Engine::Get().SetFrameSize(_windowWidth, _windowHeight);
@@ -374,6 +394,9 @@ void KernelApp::Terminate() {
     KernelApp* kernel = kernelApp;
     if (!kernel || kernel->_terminated || !kernel->_launched) return;
     kernel->_terminated = true;
+    // The soak's count of what the touch test did.
+    if (Device::IsTouchTestRunning())
+        std::fprintf(stderr, "tintwell: touch test: %ld touches\n", Window::GetTestTouchCount());
     // Answers that arrive from now on are dropped: nothing may act on a terminating application.
     PDHttp::Shutdown();
     kernel->_deviceSite->OnShutdown();
