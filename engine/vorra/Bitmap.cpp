@@ -111,7 +111,10 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, Bitmap* out) {
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&image, data, size) == 0) return false;
     image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > INT_MAX / 4 || image.height > INT_MAX / 4) {
+    // Within what an SDL surface could hold: a header may declare any size, and the pixels are allocated
+    // here.
+    const std::uint64_t count = std::uint64_t{image.width} * image.height;
+    if (count == 0 || count > static_cast<std::uint64_t>(INT_MAX / 4)) {
         png_image_free(&image);
         return false;
     }
