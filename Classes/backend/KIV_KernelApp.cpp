@@ -53,7 +53,10 @@ KernelApp::KernelApp() {
     kernelApp = this;
 }
 
+// A kernel that goes away while running ends the application as a quit does, so that the device lets go
+// of its controller and windows before another kernel starts in the same process.
 KernelApp::~KernelApp() {
+    if (kernelApp == this) Terminate();
     ReleaseAll();
     if (kernelApp == this) kernelApp = nullptr;
 }

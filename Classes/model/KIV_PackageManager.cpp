@@ -1,5 +1,6 @@
 #include "KIV_PackageManager.h"
 
+#include "KIV_AppConst.h"
 #include "KIV_GameTexts.h"
 
 namespace Tintwell {
@@ -11,7 +12,7 @@ namespace {
 struct PackageRow {
     const char* name;
     Kiv::Ptr<Kiv::LocalStr>* displayName;
-    const char* bkMusic;
+    Kiv::Ptr<Kiv::Str>* bkMusic;
     const char* resourceName;
     int difficultyMin;
     int difficultyMax;
@@ -19,18 +20,19 @@ struct PackageRow {
     int sizeMax;
 };
 
-// The background music names are the game's music tracks "bk_game1" … "bk_game4".
 const PackageRow TABLE[] = {
-    {PackageManager::SIMPLEST_PACKAGE, &_STR_PACK_LULA, "bk_game1", "pck_lula.dat", 0, 0, 6, 6},
-    {"PEMBINA", &_STR_PACK_PEMBINA, "bk_game4", "pck_pembina.dat", 0, 0, 7, 7},
-    {"HIBERNIA", &_STR_PACK_HIBERNIA, "bk_game2", "pck_hibernia.dat", 1, 1, 8, 8},
-    {"HASSI", &_STR_PACK_HASSI, "bk_game1", "pck_hassi.dat", 1, 1, 9, 9},
-    {"CANTARELL", &_STR_PACK_CANTARELL, "bk_game4", "pck_cantarell.dat", 1, 1, 10, 10},
-    {"GHAWAR", &_STR_PACK_GHAWAR, "bk_game2", "pck_ghawar.dat", 2, 2, 10, 10},
-    {"KASHAGAN", &_STR_PACK_KASHAGAN, "bk_game1", "pck_kashagan.dat", 0, 2, 8, 10},
-    {"PRO", &_STR_PACK_PRO, "bk_game2", "pck_pro.dat", 0, 2, 8, 10},
-    {"TENGIZ", &_STR_PACK_TENGIZ, "bk_game4", "pck_tengiz.dat", 2, 2, 11, 11},
-    {PackageManager::ATLANTIDA_PACKAGE, &_STR_PACK_ATLANTIS, "bk_game3", "pck_atlantida.dat", 2, 2, 12, 12},
+    {PackageManager::SIMPLEST_PACKAGE, &_STR_PACK_LULA, &AppConst::SOUND_BK_GAME1, "pck_lula.dat", 0, 0, 6,
+     6},
+    {"PEMBINA", &_STR_PACK_PEMBINA, &AppConst::SOUND_BK_GAME4, "pck_pembina.dat", 0, 0, 7, 7},
+    {"HIBERNIA", &_STR_PACK_HIBERNIA, &AppConst::SOUND_BK_GAME2, "pck_hibernia.dat", 1, 1, 8, 8},
+    {"HASSI", &_STR_PACK_HASSI, &AppConst::SOUND_BK_GAME1, "pck_hassi.dat", 1, 1, 9, 9},
+    {"CANTARELL", &_STR_PACK_CANTARELL, &AppConst::SOUND_BK_GAME4, "pck_cantarell.dat", 1, 1, 10, 10},
+    {"GHAWAR", &_STR_PACK_GHAWAR, &AppConst::SOUND_BK_GAME2, "pck_ghawar.dat", 2, 2, 10, 10},
+    {"KASHAGAN", &_STR_PACK_KASHAGAN, &AppConst::SOUND_BK_GAME1, "pck_kashagan.dat", 0, 2, 8, 10},
+    {"PRO", &_STR_PACK_PRO, &AppConst::SOUND_BK_GAME2, "pck_pro.dat", 0, 2, 8, 10},
+    {"TENGIZ", &_STR_PACK_TENGIZ, &AppConst::SOUND_BK_GAME4, "pck_tengiz.dat", 2, 2, 11, 11},
+    {PackageManager::ATLANTIDA_PACKAGE, &_STR_PACK_ATLANTIS, &AppConst::SOUND_BK_GAME3, "pck_atlantida.dat",
+     2, 2, 12, 12},
 };
 
 }  // namespace
@@ -39,7 +41,7 @@ PackageManager::PackageManager() : packages(new Kiv::Array<Package*>()) {
     KIV_ASSERT(_shared == nullptr);
     _shared = this;
     for (const PackageRow& row : TABLE) {
-        packages->Add(new Package(Kiv::Str::Create(row.name), *row.displayName, Kiv::Str::Create(row.bkMusic),
+        packages->Add(new Package(Kiv::Str::Create(row.name), *row.displayName, *row.bkMusic,
                                   Kiv::Str::Create(row.resourceName), false, row.difficultyMin,
                                   row.difficultyMax, row.sizeMin, row.sizeMax));
     }

@@ -1,21 +1,61 @@
 #include "KIV_AppController.h"
 
-#include <algorithm>
-
+#include "KIV_AppConst.h"
+#include "KIV_AppPlatform.h"
 #include "KIV_Audio.h"
+#include "KIV_Button.h"
+#include "KIV_CheckBox.h"
+#include "KIV_Config.h"
+#include "KIV_Const.h"
 #include "KIV_Device.h"
 #include "KIV_Font.h"
-#include "KIV_HomeScene.h"
 #include "KIV_ImageBase.h"
-#include "KIV_PreloadScene.h"
+#include "KIV_MessageBox.h"
+#include "KIV_PackageManager.h"
+#include "KIV_SelectionOption.h"
+#include "KIV_SkinManager.h"
+#include "KIV_Slider.h"
 #include "Preload_uni.h"
 
 namespace Tintwell {
 
 using namespace Kiv;
 
+AppController* AppController::_shared = nullptr;
+
+namespace {
+
+// The platforms that keep the music tracks in memory.
+bool PreloadsMusic(int platform) {
+    return platform == 3 || platform == 4;
+}
+
+}  // namespace
+
+AppController::AppController() {
+    KIV_ASSERT(_shared == nullptr);
+    _shared = this;
+    Config::SetSaveAndFlushFunction([] { _shared->SaveAppStateAndFlush(); });
+}
+
+// The model's singletons belong to this run of the application; the next one makes its own.
+AppController::~AppController() {
+    if (_shared != this) return;
+    _shared = nullptr;
+    Config::SetSaveAndFlushFunction(nullptr);
+    Config::_ResetShared();
+    PackageManager::_ResetShared();
+}
+
+// --- Kernel ---
+
 void AppController::OnPrepareApp() {
-    Ptr<Font> font = Font::CreateResourceFont(Ptr<Str>(Str::Create(FONT_NAME)), FONT_SCALE);
+    flushRequested = false;
+    levelCompleted = false;
+    const bool light =
+        Device::GetPlatform() == LIGHT_FONT_PLATFORM && Device::GetKernel() == LIGHT_FONT_KERNEL;
+    Ptr<Str> name = Str::Create(light ? LIGHT_FONT_NAME : FONT_NAME);
+    Ptr<Font> font = Font::CreateResourceFont(name, light ? LIGHT_FONT_SCALE : FONT_SCALE);
     Font::SetDefaultFonts(font, font);
 }
 
@@ -23,12 +63,21 @@ void AppController::OnPrepareApp() {
 void AppController::OnSetupPreloads() {
     PreloadImages();
     PreloadAudio();
-    mainWindow = new SceneWindow();
-    mainWindow->SetScene(Ptr<Scene>(new PreloadScene(mainWindow)), nullptr);
+    mainWindow = new MainWindow();
 }
 
 void AppController::OnInitApp() {
     Device::SetFPS(Device::FPS_CLASS_IDLE, 40, Device::FPS_CLASS_FULL);
+    // Both are held by their Shared().
+    new PackageManager();
+    new Config();
+    if (!Const::MEASURE_IMAGES) Config::Shared()->Load(Device::GetStorage());
+    SkinManager::Initialize();
+    Button::SetDefaultClickSound(AppConst::SOUND_BUTTON);
+    SelectionOption::SetDefaultClickSound(AppConst::SOUND_BUTTON);
+    CheckBox::SetDefaultClickSound(AppConst::SOUND_BUTTON);
+    Slider::SetDefaultClickSound(AppConst::SOUND_BUTTON);
+    MessageBox::SetDefaultAppearSound(AppConst::SOUND_MSGBOX);
 }
 
 // Each picture at every size it is drawn at in this screen's class.
@@ -41,13 +90,76 @@ void AppController::PreloadImages() {
 void AppController::PreloadAudio() {
     for (const char* effect : EFFECTS)
         Audio::PreloadEffect(Ptr<Str>(Str::Create(effect)));
+    if (!PreloadsMusic(Device::GetPlatform())) return;
+    for (Str* track :
+         {AppConst::SOUND_BK_MENU.Get(), AppConst::SOUND_BK_GAME1.Get(), AppConst::SOUND_BK_GAME2.Get(),
+          AppConst::SOUND_BK_GAME3.Get(), AppConst::SOUND_BK_GAME4.Get()})
+        Audio::PreloadBackground(track);
 }
 
-// One variant for both shapes of the window, so that a turn does not load another.
-void AppController::ShowHomeScene() {
-    const int side = static_cast<int>(std::max(mainWindow->GetWidth(), mainWindow->GetHeight()));
-    mainWindow->SetBackground(ImageBase::LoadBestMatch(Ptr<Str>(Str::Create(IMAGE_BK)), side, side));
-    mainWindow->SetScene(Ptr<Scene>(new HomeScene(mainWindow)), nullptr);
+void AppController::OnPause() {
+    SaveAppStateToStorage();
+    levelCompleted = false;
+}
+
+void AppController::OnResume() {}
+
+void AppController::OnCloseApp() {
+    SaveAppStateToStorage();
+}
+
+void AppController::OnFrame(double) {
+    if (flushRequested) SaveAppStateAndFlushImmediate();
+}
+
+// --- Saving ---
+
+void AppController::SaveAppStateAndFlushImmediate() {
+    flushRequested = false;
+    SaveAppStateToStorage();
+    Device::FlushStorage(true);
+}
+
+// Before OnInitApp there is nothing of the game to save.
+void AppController::SaveAppStateToStorage() {
+    if (!Config::Shared()) return;
+    if (mainWindow) mainWindow->SaveState();
+    Config::Shared()->Save(Device::GetStorage());
+}
+
+// --- Sound ---
+
+void AppController::ConfigureSound() {
+    Config* config = Config::Shared();
+    KIV_ASSERT(config != nullptr);
+    Audio::SetEffectsVolume(config->GetSoundVolume());
+    Audio::SetBackgroundVolume(config->GetMusicVolume());
+    if (config->GetMusicVolume() <= 0) {
+        Audio::StopBackground();
+        return;
+    }
+    if (backgroundMusic && !Audio::IsBackgroundPlaying()) Audio::PlayBackground(backgroundMusic);
+}
+
+void AppController::StartBackgroundMusic(Str* name) {
+    if (!name) {
+        backgroundMusic = nullptr;
+        Audio::StopBackground();
+        return;
+    }
+    if (backgroundMusic && backgroundMusic->Equals(name)) return;
+    backgroundMusic = name;
+    if (Config::Shared() && Config::Shared()->GetMusicVolume() > 0) {
+        Audio::PlayBackground(name);
+        return;
+    }
+    Audio::StopBackground();
+}
+
+void AppController::RateApp() {
+    Config::Shared()->SetRateGamePos(-1);
+    Config::Shared()->SaveAndFlush();
+    AppPlatform::Rate();
 }
 
 }  // namespace Tintwell

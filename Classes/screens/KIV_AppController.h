@@ -1,11 +1,13 @@
-// The game's controller as the kernel drives it: the default fonts, the image and sound preloads of the
-// loading screen, the main window that shows it, the frame-rate classes, and the hand-over to the home
-// screen when preloading is done. The tintwell program creates it through _CreateAppController.
+// The game's controller as the kernel drives it: the default fonts, the preloads and the main window of the
+// loading screen, the model and settings, saving on pause, close and request (a request is served at the
+// next frame, so that several in one frame save once), the background music, and the news checks. The
+// tintwell program creates it through _CreateAppController.
 #pragma once
 
 #include "KIV_Controller.h"
+#include "KIV_MainWindow.h"
 #include "KIV_Ptr.h"
-#include "KIV_SceneWindow.h"
+#include "KIV_Str.h"
 
 namespace Tintwell {
 
@@ -13,25 +15,66 @@ class AppController : public Kiv::Controller {
 public:
     static constexpr const char* FONT_NAME = "Ubuntu-Medium";
     static constexpr double FONT_SCALE = 1.2;
-    static constexpr const char* IMAGE_BK = "bk";
+    // The font of one platform and kernel combination.
+    static constexpr const char* LIGHT_FONT_NAME = "Ubuntu Light";
+    static constexpr double LIGHT_FONT_SCALE = 1.3;
+    static constexpr int LIGHT_FONT_PLATFORM = 1;
+    static constexpr int LIGHT_FONT_KERNEL = 2;
     // The effects every screen plays, preloaded before the first one shows.
     static constexpr const char* EFFECTS[] = {"badmove", "button", "color",    "flow",    "levelcomplete",
                                               "msgbox",  "star",   "starfall", "success", "tip",
                                               "tube",    "water1", "water2",   "water3"};
+    // The application's id in the maker's registry.
+    static constexpr int APP_ID = 2;
 
+    // The one controller; a second is a programming error.
+    AppController();
+    ~AppController() override;
+    static AppController* Shared() { return _shared; }
+
+    // --- Kernel ---
     void OnPrepareApp() override;
     void OnSetupPreloads() override;
     void OnInitApp() override;
+    void OnPause() override;
+    void OnResume() override;
+    void OnCloseApp() override;
+    void OnFrame(double seconds) override;
 
-    // The loading screen is done: the home screen over the game's background picture.
-    void ShowHomeScene();
-    Kiv::SceneWindow* GetMainWindow() const { return mainWindow; }
+    // --- Saving ---
+    // Asks for a save and a flush of the settings file at the next frame.
+    void SaveAppStateAndFlush() { flushRequested = true; }
+    bool IsFlushRequested() const { return flushRequested; }
+    void SaveAppStateAndFlushImmediate();
+    // The shown screen's state and Config into the storage.
+    void SaveAppStateToStorage();
+
+    // --- A level was won since the last resume (read by the rating request) ---
+    void SetLevelCompleted() { levelCompleted = true; }
+    bool IsLevelCompleted() const { return levelCompleted; }
+
+    // --- Sound ---
+    // The volumes of Config; music volume 0 stops the music, otherwise the remembered track plays.
+    void ConfigureSound();
+    // Null forgets the track and stops; the remembered track again changes nothing.
+    void StartBackgroundMusic(Kiv::Str* name);
+    Kiv::Str* GetBackgroundMusic() const { return backgroundMusic; }
+
+    // Never asks for a rating again, and opens the store's page.
+    void RateApp();
+
+    MainWindow* GetMainWindow() const { return mainWindow; }
 
 private:
     static void PreloadImages();
     static void PreloadAudio();
 
-    Kiv::Ptr<Kiv::SceneWindow> mainWindow;
+    static AppController* _shared;
+
+    bool flushRequested = false;
+    bool levelCompleted = false;
+    Kiv::Ptr<Kiv::Str> backgroundMusic;
+    Kiv::Ptr<MainWindow> mainWindow;
 };
 
 }  // namespace Tintwell

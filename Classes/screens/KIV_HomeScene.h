@@ -2,13 +2,13 @@
 // main buttons, rating request, news) is built; the main window's background picture shows through it.
 #pragma once
 
-#include "KIV_Scene.h"
+#include "KIV_AppNavigationScene.h"
 
 namespace Tintwell {
 
-class HomeScene : public Kiv::Scene {
+class HomeScene : public AppNavigationScene {
 public:
-    explicit HomeScene(Kiv::Visual* parent) : Kiv::Scene(parent) {}
+    explicit HomeScene(Kiv::Visual* parent) : AppNavigationScene(parent) {}
 };
 
 }  // namespace Tintwell

@@ -6,6 +6,7 @@
 
 #include "KIV_Device.h"
 #include "KIV_KernelApp.h"
+#include "KIV_Random.h"
 
 namespace KivTest {
 
@@ -32,7 +33,10 @@ Tintwell::HostOptions HeadlessOptions(int width, int height, const fs::path& ass
     return options;
 }
 
+// The shared generator starts from the same seed in every launch, so that the star field and every other
+// random decoration draw the same way whichever tests ran before in the process.
 bool LaunchKernel(Tintwell::HeadlessHost& host, const Tintwell::HostOptions& options) {
+    Kiv::Random::Shared()->Initialize(LAUNCH_SEED);
     return host.Launch(options, std::make_unique<Kiv::KernelApp>());
 }
 

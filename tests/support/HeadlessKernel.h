@@ -22,7 +22,8 @@ std::filesystem::path FreshDataFolder(const std::string& prefix);
 Tintwell::HostOptions HeadlessOptions(int width, int height, const std::filesystem::path& assets,
                                       const std::filesystem::path& data);
 
-// The kernel started in host; false when the launch failed.
+// The kernel started in host, with Random::Shared() seeded with LAUNCH_SEED; false when the launch failed.
+inline constexpr int LAUNCH_SEED = 1;
 bool LaunchKernel(Tintwell::HeadlessHost& host, const Tintwell::HostOptions& options);
 
 // The screen's one window, the application's, with its layers taken away.
