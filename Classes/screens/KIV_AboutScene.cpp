@@ -128,6 +128,10 @@ void AboutScene::OnSceneUpdateLayout() {
     scroller->SetInteractiveVertScroll(scroller->CanScrollVertically());
 }
 
+void AboutScene::OnScenePrepareContent(SceneAppearance* appearance, bool appearing) {
+    if (appearing) appearance->Right(scroller);
+}
+
 bool AboutScene::InvokeMethod(int methodId, Array<Object*>* params) {
     switch (methodId) {
         case METHOD_RATE:

@@ -48,6 +48,8 @@ public:
 
     void OnSceneInit() override;
     void OnSceneUpdateLayout() override;
+    // The screen has no navigation bar to plan its arrival by: the list comes in from the right.
+    void OnScenePrepareContent(Kiv::SceneAppearance* appearance, bool appearing) override;
     bool InvokeMethod(int methodId, Kiv::Array<Kiv::Object*>* params) override;
 
     void OnRate();

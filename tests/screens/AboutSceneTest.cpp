@@ -29,6 +29,18 @@ TEST_F(AboutSceneTest, WithoutARatingTextItEndsWithBack) {
     EXPECT_NE(dynamic_cast<KivTest::RootScreen*>(Shown()), nullptr);
 }
 
+TEST_F(AboutSceneTest, ArrivesFromTheRight) {
+    Launch(640, 960, "en", "none");
+    root->Next(Ptr<ClassFactory>(new LayerClassFactory<AboutScene>()));
+    host->Advance(0.2);
+    ASSERT_NE(dynamic_cast<AboutScene*>(Shown()), nullptr);
+    Layer* list = Shown()->GetLayerAt(0);
+    EXPECT_GT(list->GetLeft(), 0) << "still coming in from the right";
+    EXPECT_EQ(list->GetTop(), 0);
+    host->Advance(0.5);
+    EXPECT_EQ(list->GetLeft(), 0);
+}
+
 TEST_F(AboutSceneTest, RatingOpensTheStorePageAndThanksThePlayer) {
     Launch(640, 960, "en", "gp");
     AboutScene* about = Open<AboutScene>();
