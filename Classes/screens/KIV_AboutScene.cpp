@@ -55,6 +55,7 @@ MultiLabel* AboutScene::CreateText(Str* text, int alignment) {
 void AboutScene::OnSceneInit() {
     const double m = GetMinIndent();
     panel = SplittedSprite::Create(this, AppConst::IMAGE_WHITEPANEL_NORMAL);
+    panel->EnablePixelAlign();
     layout = new VertLayout(this);
     layout->SetParentAlignment(ALIGN_STRETCH);
     panel->AddLayer(layout, PANEL_LAYOUT_Z);

@@ -1,6 +1,7 @@
 #include "KIV_HelpScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "KIV_ActivityManager.h"
 #include "KIV_AppConst.h"
@@ -49,6 +50,7 @@ MultiLabel* HelpScene::CreateHelpText(Str* text) {
 
 void HelpScene::OnSceneInit() {
     CreateNavigationBar(_STR_HELP->Load(), OnGetBackButtonTitle());
+    // Not pixel-aligned itself: the board inside it is, and two corrections on one chain would add up.
     panel = SplittedSprite::Create(this, AppConst::IMAGE_WHITEPANEL_NORMAL);
     layout = new VertLayout(this);
     layout->SetParentAlignment(ALIGN_STRETCH);
@@ -74,6 +76,8 @@ void HelpScene::OnSceneInit() {
     layout->AddLayer(stepCounter, 1);
     board = new GameLayer(this);
     board->SetEnabledFlag(false);
+    // The board's quarter tiles meet without a gap only on whole pixels.
+    board->EnablePixelAlign();
     board->SetHorizontalParentAlignment(ALIGN_CENTER);
     layout->AddLayer(board, 2);
     secondText = CreateHelpText(AppConst::TEXT_HELP2->Load());
@@ -86,22 +90,27 @@ void HelpScene::OnSceneInit() {
 }
 
 void HelpScene::OnSceneUpdateLayout() {
-    const double m = GetMinIndent();
+    // Whole pixels down to the panel, so that the board's own alignment lands its tiles on whole pixels.
+    const double m = std::round(GetMinIndent());
     const double width = GetWidth();
-    // The shorter side, so that a landscape window shows the whole board with the texts.
+    // The shorter side: in a landscape window the width would make the board taller than the screen.
     const double side = BOARD_SHARE * std::min(width, GetHeight());
     board->SetOptimalSize(side, side, level);
-    Ptr<Rect> client = GetClientBounds();
+    const double top = std::round(GetNavigationBar()->GetBottom());
+    const double clientHeight = GetHeight() - top;
     const double panelWidth = width - 2 * m;
-    panel->SetSize(panelWidth, std::max(client->GetHeight() - 2 * m, layout->GetOptimalHeight(panelWidth)));
-    scroller->SetBounds(client);
+    panel->SetSize(panelWidth,
+                   std::round(std::max(clientHeight - 2 * m, layout->GetOptimalHeight(panelWidth))));
+    scroller->SetBounds(0, top, width, clientHeight);
     if (panel->GetParent()) panel->RemoveFromParent();
     scroller->SetContent(Ptr<Layer>(panel->CreateWrapper(m)));
     scroller->SetInteractiveVertScroll(scroller->CanScrollVertically());
-    completedLabel->SetOptimalSize(panelWidth, true);
-    Ptr<Point> boardOffset = board->GetOffsetFromParent(panel);
-    completedLabel->Center(boardOffset->GetX() + board->GetWidth() / 2,
-                           boardOffset->GetY() + board->GetHeight() / 2);
+    completedLabel->SetOptimalSize(panelWidth, false);
+    // The board's own GetWidth and GetHeight count cells.
+    Layer* boardLayer = board;
+    Ptr<Point> boardOffset = boardLayer->GetOffsetFromParent(panel);
+    completedLabel->Center(boardOffset->GetX() + boardLayer->GetWidth() / 2,
+                           boardOffset->GetY() + boardLayer->GetHeight() / 2);
 }
 
 void HelpScene::OnSceneInitAfterLayout() {

@@ -26,6 +26,8 @@ OptionPane::OptionPane(Visual* owner, Str* headerText) : Layer(owner), rows(new 
     SetMargin(GetMinIndent());
     background = SplittedSprite::Create(this, AppConst::IMAGE_WHITEPANEL_NORMAL);
     background->SetParentAlignment(ALIGN_STRETCH);
+    // A nine-part panel shows no seams on whole pixels.
+    background->EnablePixelAlign();
     AddLayer(background, BACKGROUND_Z);
     layout = new VertLayout(this);
     layout->SetParentAlignment(ALIGN_STRETCH);

@@ -25,6 +25,14 @@ bool ShowsStartingBoard(GameLayer* board) {
     return board->GetSteps() == 0;
 }
 
+// In window coordinates; the board's own GetWidth and GetHeight count cells.
+double CentreX(Layer* layer) {
+    return Ptr<Point>(layer->GetOffsetFromParent(nullptr))->GetX() + layer->GetWidth() / 2;
+}
+double CentreY(Layer* layer) {
+    return Ptr<Point>(layer->GetOffsetFromParent(nullptr))->GetY() + layer->GetHeight() / 2;
+}
+
 TEST(HelpSceneLevel, TheDemonstrationStepsWinTheBuiltInBoardOnTheLastStep) {
     Ptr<Puzzle> level = HelpScene::CreateDemoPuzzle();
     ASSERT_EQ(level->GetWidth(), 6);
@@ -56,6 +64,9 @@ TEST_F(HelpSceneTest, TheDemonstrationLoopsOnTheManualClock) {
     EXPECT_TRUE(help->GetBoard()->IsAllBoardFilled());
     EXPECT_TRUE(help->GetCompletedLabel()->GetVisibleFlag());
     EXPECT_FALSE(help->GetBoard()->GetSourceMarker()->GetVisibleFlag());
+    EXPECT_NEAR(CentreX(help->GetCompletedLabel()), CentreX(help->GetBoard()), 1)
+        << "over the board's centre";
+    EXPECT_NEAR(CentreY(help->GetCompletedLabel()), CentreY(help->GetBoard()), 1);
 
     host->Advance(1.9);
     EXPECT_TRUE(help->GetCompletedLabel()->GetVisibleFlag()) << "shown for two seconds";
