@@ -1,5 +1,6 @@
 // The statistics screen: the player's totals over all packs (stars, completed and started levels, best and
-// total score) in one option panel, under the game centre's pane when the device offers that service.
+// total score) in one option panel. No platform of the game offers a game centre (the device's extension
+// 1), so there is no pane for one above the totals.
 #pragma once
 
 #include "KIV_AppNavigationScene.h"
@@ -12,10 +13,6 @@ namespace Tintwell {
 
 class StatisticScene : public AppNavigationScene {
 public:
-    static constexpr int METHOD_SHOW_LEADERBOARD = 1057;
-    // The device extension of the game centre.
-    static constexpr int GAME_CENTER_EXTENSION = 1;
-
     explicit StatisticScene(Kiv::Visual* parent);
 
     void OnSceneInit() override;
