@@ -1,6 +1,6 @@
 // The options screen in the running game: the sliders open at the stored volumes, a moved slider is heard at
-// once, "OK" stores the volumes and back returns to the stored ones, and a pause while the screen is open
-// stores only what the player has confirmed. Golden pictures in two shapes and two languages.
+// once, "OK" stores the volumes and back returns to the stored ones, and a pause or closing the window while
+// the screen is open stores only what the player has confirmed. Golden pictures in two shapes and two languages.
 #include <gtest/gtest.h>
 
 #include "KIV_AppConst.h"
@@ -111,6 +111,17 @@ TEST_F(OptionSceneTest, BackAfterAPauseLeavesTheStoredVolumesAndPlaysThemAgain) 
     host->Background();
     EXPECT_DOUBLE_EQ(StoredVolume(Config::CFG_SOUND_VOLUME), 0.7);
     EXPECT_DOUBLE_EQ(StoredVolume(Config::CFG_MUSIC_VOLUME), 0.6);
+}
+
+TEST_F(OptionSceneTest, ClosingTheWindowOnTheScreenKeepsTheStoredVolumes) {
+    Launch(640, 960);
+    OptionScene* options = OpenOptions(0.7, 0.6);
+    ASSERT_NE(options, nullptr);
+    DragTo(options->GetSoundSlider(), 2);
+    DragTo(options->GetMusicSlider(), 0);
+    Restart(640, 960);
+    EXPECT_DOUBLE_EQ(Config::Shared()->GetSoundVolume(), 0.7);
+    EXPECT_DOUBLE_EQ(Config::Shared()->GetMusicVolume(), 0.6);
 }
 
 TEST_F(OptionSceneTest, OkAfterAPauseStoresTheSlidersVolumes) {

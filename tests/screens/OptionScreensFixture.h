@@ -44,6 +44,16 @@ protected:
     // loading screen.
     void Launch(int width, int height, const std::string& language = "en", const std::string& store = "gp") {
         data = FreshDataFolder("kiv-options");
+        Start(width, height, language, store);
+    }
+    // Closes the game the way closing its window does and starts it again on the same data folder.
+    void Restart(int width, int height) {
+        root = nullptr;
+        host->Quit();
+        host.reset();
+        Start(width, height, "en", "gp");
+    }
+    void Start(int width, int height, const std::string& language, const std::string& store) {
         host = std::make_unique<Tintwell::HeadlessHost>();
         Tintwell::HostOptions options = HeadlessOptions(width, height, ShippedAssets(), data);
         options.lang = language;
