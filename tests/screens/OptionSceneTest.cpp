@@ -1,6 +1,7 @@
 // The options screen in the running game: the sliders open at the stored volumes, a moved slider is heard at
 // once, "OK" stores the volumes and back returns to the stored ones, and a pause or closing the window while
-// the screen is open stores only what the player has confirmed. Golden pictures in two shapes and two languages.
+// the screen is open stores only what the player has confirmed. Golden pictures in two shapes and two
+// languages.
 #include <gtest/gtest.h>
 
 #include "KIV_AppConst.h"
@@ -163,6 +164,28 @@ TEST_F(OptionSceneTest, LettingGoOfTheSoundSliderPlaysASample) {
     DragTo(options->GetSoundSlider(), 8);
     EXPECT_EQ(buttonSounds() - before, musicSounds + 1);
     EXPECT_NEAR(Audio::GetEffectsVolume(), 0.8, 1e-6) << "the sample plays at the new volume";
+}
+
+// The smallest resolution class with the widest texts: the bar's buttons and title side by side within the
+// window, and the rows' titles clear of their sliders.
+TEST_F(OptionSceneTest, EveryLanguageFitsTheSmallestClass) {
+    for (const char* language : {"en", "fr", "de", "it", "ru", "es"}) {
+        Launch(240, 360, language);
+        OptionScene* options = OpenOptions(0.5, 0.5);
+        ASSERT_NE(options, nullptr) << language;
+        NavigationBar* bar = options->GetNavigationBar();
+        Layer* title = bar->GetTitleLabel();
+        const double titleLeft =
+            title->GetLeft() + (title->GetWidth() - bar->GetTitleLabel()->GetContentWidth()) / 2;
+        EXPECT_GE(bar->GetLeftButton()->GetLeft(), 0) << language;
+        EXPECT_LE(bar->GetLeftButton()->GetRight(), titleLeft) << language;
+        EXPECT_LE(titleLeft + bar->GetTitleLabel()->GetContentWidth(), bar->GetRightButton()->GetLeft())
+            << language;
+        EXPECT_LE(bar->GetRightButton()->GetRight(), 240) << language;
+        for (SliderOption* row : {options->GetSoundSlider(), options->GetMusicSlider()})
+            EXPECT_LT(row->GetTitleText()->GetRight(), row->GetSlider()->GetLeft()) << language;
+        TearDown();
+    }
 }
 
 struct Shot {

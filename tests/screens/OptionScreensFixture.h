@@ -15,6 +15,7 @@
 #include "KIV_AppNavigationScene.h"
 #include "KIV_Device.h"
 #include "KIV_LayerClassFactory.h"
+#include "KIV_LocalStr.h"
 #include "KIV_MainWindow.h"
 #include "KIV_Scroller.h"
 
@@ -54,6 +55,8 @@ protected:
         Start(width, height, "en", "gp");
     }
     void Start(int width, int height, const std::string& language, const std::string& store) {
+        // The language is read again at once, not after the check interval of a clock that starts anew.
+        Kiv::LocalStr::_ResetState();
         host = std::make_unique<Tintwell::HeadlessHost>();
         Tintwell::HostOptions options = HeadlessOptions(width, height, ShippedAssets(), data);
         options.lang = language;
