@@ -93,12 +93,10 @@ void HelpScene::OnSceneUpdateLayout() {
     // Whole pixels down to the panel, so that the board's own alignment lands its tiles on whole pixels.
     const double m = std::round(GetMinIndent());
     const double width = GetWidth();
-    // The shorter side: in a landscape window the width would make the board taller than the screen.
-    const double side = BOARD_SHARE * std::min(width, GetHeight());
-    board->SetOptimalSize(side, side, level);
     const double top = std::round(GetNavigationBar()->GetBottom());
     const double clientHeight = GetHeight() - top;
     const double panelWidth = width - 2 * m;
+    FitBoard(panelWidth, clientHeight - 2 * m);
     panel->SetSize(panelWidth,
                    std::round(std::max(clientHeight - 2 * m, layout->GetOptimalHeight(panelWidth))));
     scroller->SetBounds(0, top, width, clientHeight);
@@ -111,6 +109,18 @@ void HelpScene::OnSceneUpdateLayout() {
     Ptr<Point> boardOffset = boardLayer->GetOffsetFromParent(panel);
     completedLabel->Center(boardOffset->GetX() + boardLayer->GetWidth() / 2,
                            boardOffset->GetY() + boardLayer->GetHeight() / 2);
+}
+
+// A share of the shorter side (in a landscape window the width would make the board taller than the
+// screen), made smaller, down to a minimum, where the texts and the board would not fit the panel together.
+void HelpScene::FitBoard(double panelWidth, double panelHeight) {
+    const double shorter = std::min(GetWidth(), GetHeight());
+    double side = BOARD_SHARE * shorter;
+    board->SetOptimalSize(side, side, level);
+    const double excess = layout->GetOptimalHeight(panelWidth) - panelHeight;
+    if (excess <= 0) return;
+    side = std::max(MIN_BOARD_SHARE * shorter, side - excess);
+    board->SetOptimalSize(side, side, level);
 }
 
 void HelpScene::OnSceneInitAfterLayout() {

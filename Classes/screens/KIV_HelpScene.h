@@ -28,8 +28,9 @@ public:
     static constexpr const char* DEMO_STEPS = "1204123";
     static constexpr double STEP_SECONDS = 1.0;
     static constexpr double COMPLETED_SECONDS = 2.0;
-    // The board's share of the screen's shorter side, each way.
+    // The board's share of the screen's shorter side, each way, and the least it is given to fit the texts.
     static constexpr double BOARD_SHARE = 0.6;
+    static constexpr double MIN_BOARD_SHARE = 0.35;
     static constexpr double COMPLETED_FONT_SCALE = 1.2;
 
     explicit HelpScene(Kiv::Visual* parent);
@@ -53,6 +54,7 @@ public:
 
 private:
     Kiv::MultiLabel* CreateHelpText(Kiv::Str* text);
+    void FitBoard(double panelWidth, double panelHeight);
     void UpdateStepCounter();
     void ScheduleNextStage(double seconds);
 
