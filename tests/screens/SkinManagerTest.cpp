@@ -1,6 +1,6 @@
 // The game's look: the button factories' indents follow the button font's line height, the icon button is
 // a square as high as a large button, and a screen of the game's bar, buttons, progress bar, rating button
-// and message box, drawn with the shipped art at two shapes, compared with golden pictures.
+// message box and menu, drawn with the shipped art at two shapes, compared with golden pictures.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "GoldenPicture.h"
 #include "KIV_AppConst.h"
+#include "KIV_AppMenu.h"
 #include "KIV_AppMessageBox.h"
 #include "KIV_AppUtils.h"
 #include "KIV_GameTexts.h"
@@ -129,6 +130,17 @@ TEST_P(SkinScreenshotTest, TheGamesBarButtonsProgressAndMessageBoxMatchTheirGold
         screen, Tintwell::_STR_MINIMUM_STEPS_HINT->Load(), AppConst::TEXT_OK->Load());
     host->Advance(1.0);
     ExpectGolden("message");
+    box->Clicked(0);
+    host->Advance(1.0);
+
+    Ptr<Tintwell::AppMenu> menu = new Tintwell::AppMenu(screen);
+    menu->AddItem(Tintwell::_STR_RESTART->Load());
+    menu->AddItem(Tintwell::_STR_SELECT_LEVEL->Load());
+    menu->AddItem(Tintwell::_STR_MAIN_MENU->Load());
+    menu->AddItem(Tintwell::_STR_CONTINUE->Load());
+    ASSERT_TRUE(menu->Show());
+    host->Advance(1.0);
+    ExpectGolden("menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothShapes, SkinScreenshotTest,
