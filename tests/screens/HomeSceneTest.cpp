@@ -5,11 +5,15 @@
 
 #include "GoldenPicture.h"
 #include "HomeScreenSupport.h"
+#include "KIV_AboutScene.h"
 #include "KIV_AppMessageBox.h"
 #include "KIV_AppPlatform.h"
 #include "KIV_ContinueGameScene.h"
 #include "KIV_Device.h"
+#include "KIV_HelpScene.h"
+#include "KIV_OptionScene.h"
 #include "KIV_PendingScene.h"
+#include "KIV_StatisticScene.h"
 #include "KIV_Window.h"
 
 namespace {
@@ -25,7 +29,6 @@ protected:
     static Tintwell::AppMessageBox* Box() {
         return dynamic_cast<Tintwell::AppMessageBox*>(TheWindow()->GetPopup());
     }
-    static Tintwell::PendingScene* Pending() { return dynamic_cast<Tintwell::PendingScene*>(Shown()); }
 };
 
 TEST_F(HomeSceneTest, PortraitAndLandscapeMatchTheirGoldens) {
@@ -74,28 +77,38 @@ TEST_F(HomeSceneTest, TheLayoutWithoutSocialButtonsPutsInfoAtTheRightEdge) {
     }
 }
 
-// Every button answers: the screens that are not built yet are empty ones titled as their button, and the
-// back key returns to a new home screen; More Games opens the maker's page.
+// The screen a button leads to: one of the game's, or an empty one titled as its button while that screen is
+// not built yet.
+template <class S>
+bool Shows(Kiv::Scene* scene) {
+    return dynamic_cast<S*>(scene) != nullptr;
+}
+bool ShowsPendingPackages(Kiv::Scene* scene) {
+    auto* pending = dynamic_cast<Tintwell::PendingScene*>(scene);
+    return pending && pending->GetTitle()->GetString() == "Packages";
+}
+
+// Every button answers, and the back key returns to a new home screen; More Games opens the maker's page.
 TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
     Launch(640, 960);
     ReachHome();
     const struct {
         const char* why;
         Kiv::Button* (Tintwell::HomeScene::*button)() const;
-        const char* title;
+        bool (*shows)(Kiv::Scene*);
     } cases[] = {
-        {"Play without a saved game: the pack list", &Tintwell::HomeScene::GetPlayButton, "Packages"},
-        {"Options", &Tintwell::HomeScene::GetOptionsButton, "Options"},
-        {"Help", &Tintwell::HomeScene::GetHelpButton, "Help"},
-        {"statistics", &Tintwell::HomeScene::GetStatisticsButton, "Statistics"},
-        {"info: the about screen", &Tintwell::HomeScene::GetInfoButton, ""},
+        {"Play without a saved game: the pack list", &Tintwell::HomeScene::GetPlayButton,
+         ShowsPendingPackages},
+        {"Options", &Tintwell::HomeScene::GetOptionsButton, Shows<Tintwell::OptionScene>},
+        {"Help", &Tintwell::HomeScene::GetHelpButton, Shows<Tintwell::HelpScene>},
+        {"statistics", &Tintwell::HomeScene::GetStatisticsButton, Shows<Tintwell::StatisticScene>},
+        {"info: the about screen", &Tintwell::HomeScene::GetInfoButton, Shows<Tintwell::AboutScene>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TapOn((Home()->*c.button)());
         Settle();
-        ASSERT_NE(Pending(), nullptr);
-        EXPECT_EQ(Pending()->GetTitle()->GetString(), c.title);
+        EXPECT_TRUE(c.shows(Shown()));
         host->Back();
         Settle();
         ASSERT_NE(Home(), nullptr);
@@ -115,8 +128,7 @@ TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
     Settle();
     TapOn(Home()->GetLogo());
     Settle();
-    ASSERT_NE(Pending(), nullptr) << "the logo leads to the about screen";
-    EXPECT_EQ(Pending()->GetTitle()->GetLength(), 0);
+    EXPECT_TRUE(Shows<Tintwell::AboutScene>(Shown())) << "the logo leads to the about screen";
 }
 
 // The texts follow the device's language whenever the home screen is built.
