@@ -27,8 +27,8 @@
 #include "KIV_ObjectCast.h"
 #include "KIV_OptionScene.h"
 #include "KIV_PackageManager.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_ParallelAction.h"
-#include "KIV_PendingScene.h"
 #include "KIV_Platform.h"
 #include "KIV_Random.h"
 #include "KIV_RepeatAction.h"
@@ -505,7 +505,7 @@ void HomeScene::OnPlay() {
         Next(Ptr<ClassFactory>(new LayerClassFactory<ContinueGameScene>()));
         return;
     }
-    GoToPending(_STR_PACKAGES->Load());
+    Next(Ptr<ClassFactory>(new LayerClassFactory<PackagesScene>()));
 }
 
 void HomeScene::OnOptions() {
@@ -527,10 +527,6 @@ void HomeScene::OnStats() {
 
 void HomeScene::OnInfo() {
     Next(Ptr<ClassFactory>(new LayerClassFactory<AboutScene>()));
-}
-
-void HomeScene::GoToPending(Str* title) {
-    Next(Ptr<ClassFactory>(new PendingScene::Factory(title)));
 }
 
 // The link is opened only when it is a web address; otherwise, or when the opener fails, the notice

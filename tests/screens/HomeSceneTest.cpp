@@ -13,7 +13,7 @@
 #include "KIV_HelpScene.h"
 #include "KIV_MultiLabel.h"
 #include "KIV_OptionScene.h"
-#include "KIV_PendingScene.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_StatisticScene.h"
 #include "KIV_Window.h"
 
@@ -78,15 +78,10 @@ TEST_F(HomeSceneTest, TheLayoutWithoutSocialButtonsPutsInfoAtTheRightEdge) {
     }
 }
 
-// The screen a button leads to: one of the game's, or an empty one titled as its button while that screen is
-// not built yet.
+// The screen a button leads to.
 template <class S>
 bool Shows(Kiv::Scene* scene) {
     return dynamic_cast<S*>(scene) != nullptr;
-}
-bool ShowsPendingPackages(Kiv::Scene* scene) {
-    auto* pending = dynamic_cast<Tintwell::PendingScene*>(scene);
-    return pending && pending->GetTitle()->GetString() == "Packages";
 }
 
 // Every button answers, and the back key returns to a new home screen; More Games opens the maker's page.
@@ -99,7 +94,7 @@ TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
         bool (*shows)(Kiv::Scene*);
     } cases[] = {
         {"Play without a saved game: the pack list", &Tintwell::HomeScene::GetPlayButton,
-         ShowsPendingPackages},
+         Shows<Tintwell::PackagesScene>},
         {"Options", &Tintwell::HomeScene::GetOptionsButton, Shows<Tintwell::OptionScene>},
         {"Help", &Tintwell::HomeScene::GetHelpButton, Shows<Tintwell::HelpScene>},
         {"statistics", &Tintwell::HomeScene::GetStatisticsButton, Shows<Tintwell::StatisticScene>},
