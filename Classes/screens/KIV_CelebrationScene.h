@@ -1,0 +1,79 @@
+// The common part of the completion celebrations: a dark shade over the screen, a stream of star particles
+// that follows the celebration's elements as they appear one after another, the menu music at the end, and
+// a touch anywhere or the back key closing the celebration. The celebrations never go back to the play
+// screen: closing one opens the next or makes the history the home screen and the pack list.
+#pragma once
+
+#include "KIV_Action.h"
+#include "KIV_AppNavigationScene.h"
+#include "KIV_Layer.h"
+#include "KIV_Ptr.h"
+#include "KIV_Solid.h"
+#include "KIV_VorraParticles.h"
+
+namespace Tintwell {
+
+class CelebrationScene : public AppNavigationScene {
+public:
+    static constexpr int METHOD_APPEAR_ELEMENTS2 = 1044;
+    static constexpr int METHOD_APPEAR_ELEMENTS3 = 1045;
+    static constexpr int METHOD_START_MUSIC = 1046;
+    static constexpr int SHADE_ALPHA = 196;
+    // Between the first, second and third elements; then until the music.
+    static constexpr double STEP_SECONDS = 0.3;
+    static constexpr double MUSIC_DELAY_SECONDS = 1.0;
+    // Labels take their optimal size for this fraction of the screen's width.
+    static constexpr double LABEL_WIDTH = 0.9;
+    // The celebration's yellow and the pack celebration's green hint.
+    static constexpr int GOLD = 0xFFE680;
+    static constexpr int GREEN = 0x7FFF7F;
+
+    explicit CelebrationScene(Kiv::Visual* parent);
+
+    // Opens the next celebration or the pack list.
+    virtual void Close() = 0;
+    virtual void AppearElements2() = 0;
+    virtual void AppearElements3() = 0;
+    // The menu music starts and the particles stop coming.
+    void StartMusic();
+
+    Kiv::Solid* GetShade() const { return shade; }
+    // Null before the scene has appeared and once it disappears.
+    Kiv::VorraParticles* GetParticles() const { return particles; }
+
+    // --- Scene ---
+    void OnSceneInit() override;
+    void OnSceneUpdateLayout() override;
+    void OnScenePrepareContent(Kiv::SceneAppearance* appearance, bool appearing) override;
+    void OnSceneAppeared() override;
+    void OnSceneDisappearing() override;
+    bool OnSingleTouchEnd(Kiv::SingleTouchEvent* event) override;
+    bool Back() override;
+    bool InvokeMethod(int methodId, Kiv::Array<Kiv::Object*>* params) override;
+
+protected:
+    // Shows the first elements and answers the particles' first source, in the scene's coordinates.
+    virtual void AppearElements1(double* sourceX, double* sourceY) = 0;
+    // The particles' source moves to the centre of layer.
+    void MoveParticlesTo(Kiv::Layer* layer);
+    // A hidden layer of the celebration, above the shade.
+    void AddElement(Kiv::Layer* layer);
+    // Gaps of g = (height − taken) / 4 above, between and below three blocks.
+    double Gap(double taken) const { return (GetHeight() - taken) * 0.25; }
+    // The navigation history becomes the home screen and the pack list, showing the pack list.
+    void ShowPackageList();
+    // The background music stops and the celebration's next scene opens.
+    void OpenNext(Kiv::ClassFactory* factory);
+
+private:
+    void StartParticles(double x, double y);
+    // Closed early, the celebration leaves as one that ran to its end: every element shown, the music on.
+    void FinishAppearance();
+
+    Kiv::Ptr<Kiv::Solid> shade;
+    Kiv::Ptr<Kiv::VorraParticles> particles;
+    Kiv::Ptr<Kiv::Action> sequence;
+    int elementCount = 0;
+};
+
+}  // namespace Tintwell
