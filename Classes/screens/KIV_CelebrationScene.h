@@ -22,7 +22,7 @@ public:
     // Between the first, second and third elements; then until the music.
     static constexpr double STEP_SECONDS = 0.3;
     static constexpr double MUSIC_DELAY_SECONDS = 1.0;
-    // Labels take their optimal size for this fraction of the screen's width.
+    // Labels are this fraction of the screen's width wide, their lines centred within.
     static constexpr double LABEL_WIDTH = 0.9;
     // The celebration's yellow and the pack celebration's green hint.
     static constexpr int GOLD = 0xFFE680;

@@ -98,7 +98,7 @@ void PackageCompletedScene::OnSceneUpdateLayout() {
     const double s = GetScreenBase() * BALL_SIZE;
     balls->SetSize(BALL_COLUMNS * s, s);
     for (MultiLabel* label : {name.Get(), completion.Get(), static_cast<MultiLabel*>(stars.Get())})
-        label->SetOptimalSize(LABEL_WIDTH * w, true);
+        label->SetOptimalSize(LABEL_WIDTH * w, false);
     const double g =
         Gap(balls->GetHeight() + d + name->GetHeight() + completion->GetHeight() + stars->GetHeight());
     balls->SetTopLocation(g);

@@ -39,8 +39,8 @@ void PackagesCompletedScene::OnSceneUpdateLayout() {
     const double w = GetWidth();
     body->AdjustSizeForWidth(PICTURE_WIDTH * w);
     ribbon->AdjustSizeForWidth(PICTURE_WIDTH * w);
-    title->SetOptimalSize(LABEL_WIDTH * w, true);
-    hint->SetOptimalSize(LABEL_WIDTH * w, true);
+    title->SetOptimalSize(LABEL_WIDTH * w, false);
+    hint->SetOptimalSize(LABEL_WIDTH * w, false);
     const double g = Gap(body->GetHeight() + title->GetHeight() + hint->GetHeight());
     body->SetTopLocation(g);
     ribbon->SetTopLocation(body->GetTop() + RIBBON_TOP * body->GetHeight());

@@ -30,8 +30,8 @@ void StarsCompletedScene::OnSceneUpdateLayout() {
     CelebrationScene::OnSceneUpdateLayout();
     const double w = GetWidth();
     picture->AdjustSizeForWidth(PICTURE_WIDTH * w);
-    title->SetOptimalSize(LABEL_WIDTH * w, true);
-    praise->SetOptimalSize(LABEL_WIDTH * w, true);
+    title->SetOptimalSize(LABEL_WIDTH * w, false);
+    praise->SetOptimalSize(LABEL_WIDTH * w, false);
     const double g = Gap(picture->GetHeight() + title->GetHeight() + praise->GetHeight());
     picture->SetTopLocation(g);
     title->SetTopLocation(picture->GetBottom() + g);
