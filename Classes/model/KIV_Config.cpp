@@ -22,6 +22,7 @@ Kiv::Ptr<Kiv::Str> Config::CFG_LASTNEWSREMINDMSG;
 Kiv::Ptr<Kiv::Str> Config::CFG_TOTAL_SCORES;
 Kiv::Ptr<Kiv::Str> Config::CFG_BEST_SCORES;
 Kiv::Ptr<Kiv::Str> Config::CFG_REPORT_PACKAGE;
+Kiv::Ptr<Kiv::Str> Config::CFG_COLOR_SYMBOLS;
 
 Kiv::Ptr<Config> Config::_shared;
 Config::SaveAndFlushFunction Config::_saveAndFlush = nullptr;
@@ -39,6 +40,7 @@ void Config::_KivInitClass() {
     CFG_TOTAL_SCORES = Kiv::Str::Create(StorageKeys::TOTAL_SCORES);
     CFG_BEST_SCORES = Kiv::Str::Create(StorageKeys::BEST_SCORES);
     CFG_REPORT_PACKAGE = Kiv::Str::Create(StorageKeys::REPORT_PACKAGE);
+    CFG_COLOR_SYMBOLS = Kiv::Str::Create(StorageKeys::COLOR_SYMBOLS);
 }
 
 Config::Config() {
@@ -59,6 +61,7 @@ void Config::Reset() {
     totalScores = 0;
     bestScores = 0;
     reportPackage = Kiv::Str::Empty;
+    colorSymbols = false;
 }
 
 double Config::ClampVolume(double volume) {
@@ -95,6 +98,7 @@ void Config::Load(Kiv::Storage* storage) {
     totalScores = node->GetInt(CFG_TOTAL_SCORES, totalScores);
     bestScores = node->GetInt(CFG_BEST_SCORES, bestScores);
     reportPackage = node->GetStr(CFG_REPORT_PACKAGE, reportPackage);
+    colorSymbols = node->GetBool(CFG_COLOR_SYMBOLS, colorSymbols);
 }
 
 void Config::Save(Kiv::Storage* storage) {
@@ -117,6 +121,7 @@ void Config::Save(Kiv::Storage* storage) {
     node->SetInt(CFG_TOTAL_SCORES, totalScores);
     node->SetInt(CFG_BEST_SCORES, bestScores);
     node->SetStr(CFG_REPORT_PACKAGE, reportPackage);
+    node->SetBool(CFG_COLOR_SYMBOLS, colorSymbols);
 }
 
 void Config::SaveAndFlush() {

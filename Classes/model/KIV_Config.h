@@ -23,6 +23,7 @@ public:
     static Kiv::Ptr<Kiv::Str> CFG_TOTAL_SCORES;
     static Kiv::Ptr<Kiv::Str> CFG_BEST_SCORES;
     static Kiv::Ptr<Kiv::Str> CFG_REPORT_PACKAGE;
+    static Kiv::Ptr<Kiv::Str> CFG_COLOR_SYMBOLS;
     static void _KivInitClass();
 
     static constexpr double DEFAULT_VOLUME = 1.0;
@@ -73,6 +74,10 @@ public:
     // The pack whose completion is still to be celebrated; the empty text when none.
     Kiv::Str* GetReportPackage() const { return reportPackage; }
     void SetReportPackage(Kiv::Str* name);
+    // Each oil colour carries its own shape on the board and its button, for players who cannot tell
+    // some colours apart.
+    bool GetColorSymbols() const { return colorSymbols; }
+    void SetColorSymbols(bool value) { colorSymbols = value; }
 
     // A volume as the game keeps it: within 0 … 1, and the reset value for a value that is no number.
     static double ClampVolume(double volume);
@@ -92,6 +97,7 @@ private:
     int totalScores = 0;
     int bestScores = 0;
     Kiv::Ptr<Kiv::Str> reportPackage;
+    bool colorSymbols = false;
 
     static Kiv::Ptr<Config> _shared;
     static SaveAndFlushFunction _saveAndFlush;

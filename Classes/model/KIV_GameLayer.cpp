@@ -242,6 +242,9 @@ void GameLayer::BuildItems() {
         blickSmallItems[q] = new ItemGrid(width, height);
     }
     flowItems = new ItemGrid(width, height);
+    symbolItems = new ItemGrid(width, height);
+    symbolsSheet = symbolsImage ? AddSheet(symbolsImage, SYMBOL_TILES_ACROSS, 1, 0, Z_SYMBOLS) : nullptr;
+    if (symbolsSheet) symbolsSheet->SetVisibleFlag(symbolsVisible);
     // Holes are no cells: they get no items at all.
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -251,6 +254,7 @@ void GameLayer::BuildItems() {
             Kiv::SpriteSheetItem* flow = AddItem(cellsSheet, Z_FLOW);
             flow->SetVisibleFlag(false);
             flowItems->SetAt(x, y, flow);
+            if (symbolsSheet) symbolItems->SetAt(x, y, AddItem(symbolsSheet, 0));
         }
     }
     sourceMarker = Kiv::Sprite::Create(this, sourceCellImage);
@@ -320,6 +324,11 @@ void GameLayer::SetBkColor(Kiv::Color* color) {
     bkColor = color;
 }
 
+void GameLayer::SetSymbolsVisible(bool visible) {
+    symbolsVisible = visible;
+    if (symbolsSheet) symbolsSheet->SetVisibleFlag(visible);
+}
+
 void GameLayer::SetSourceCellVisible(bool visible) {
     sourceCellVisible = visible;
     if (sourceMarker) sourceMarker->SetVisibleFlag(visible);
@@ -339,6 +348,10 @@ Kiv::SpriteSheetItem* GameLayer::GetBlickItem(int slot, int x, int y) const {
 
 Kiv::SpriteSheetItem* GameLayer::GetSmallBlickItem(int slot, int x, int y) const {
     return blickSmallItems[slot] ? blickSmallItems[slot]->GetAt(x, y) : nullptr;
+}
+
+Kiv::SpriteSheetItem* GameLayer::GetSymbolItem(int x, int y) const {
+    return symbolItems ? symbolItems->GetAt(x, y) : nullptr;
 }
 
 // --- Tile choice ---
@@ -370,6 +383,16 @@ void GameLayer::ShowCellTiles(int x, int y) {
         ShowSlot(blicksSheet, blickItems[q], x, y, tiles.blick[q]);
         ShowSlot(blicksSmallSheet, blickSmallItems[q], x, y, tiles.smallBlick[q]);
     }
+    ShowSymbol(x, y, color);
+}
+
+// A colour outside the image's row shows no symbol.
+void GameLayer::ShowSymbol(int x, int y, int color) {
+    Kiv::SpriteSheetItem* symbol = GetSymbolItem(x, y);
+    if (!symbol) return;
+    const bool drawn = color >= 0 && color < SYMBOL_TILES_ACROSS;
+    if (drawn) symbol->SetTilePosition(color, 0);
+    symbol->SetVisibleFlag(drawn);
 }
 
 void GameLayer::HideCellTiles(int x, int y) {
@@ -378,6 +401,7 @@ void GameLayer::HideCellTiles(int x, int y) {
         ShowSlot(blicksSheet, blickItems[q], x, y, TileChooser::NO_TILE);
         ShowSlot(blicksSmallSheet, blickSmallItems[q], x, y, TileChooser::NO_TILE);
     }
+    ShowSymbol(x, y, -1);
 }
 
 void GameLayer::ShowSlot(Kiv::SpriteSheet* sheet, ItemGrid* slots, int x, int y, int tile) {
@@ -425,6 +449,7 @@ void GameLayer::UpdateLayout() {
     FitSheet(cellsSheet, h);
     FitSheet(blicksSmallSheet, h);
     FitSheet(blicksSheet, c);
+    if (symbolsSheet) FitSheet(symbolsSheet, SYMBOL_SIDE * c);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (flowItems->GetAt(x, y)) PlaceCell(x, y);
@@ -462,6 +487,10 @@ void GameLayer::PlaceCell(int x, int y) {
             small->SetBounds(left + SMALL_LEFT[q] * c, top + SMALL_TOP[q] * c, SMALL_SIDE * c,
                              SMALL_SIDE * c);
     }
+    if (Kiv::SpriteSheetItem* symbol = GetSymbolItem(x, y)) {
+        const double side = SYMBOL_SIDE * c;
+        symbol->SetBounds(left + (c - side) / 2, top + (c - side) / 2, side, side);
+    }
     const double drop = changedMask && changedMask->GetAt(x, y) ? c * std::max(flowProgress, 0.0) : c;
     PlaceFlowItem(x, y, drop);
 }
@@ -487,6 +516,8 @@ void GameLayer::PrepareChangedCells(Kiv::FixedArray2<bool>* mask, int color) {
             flow->SetTilePosition(TileChooser::DROP_COLUMN, color);
             PlaceFlowItem(x, y, 0);
             flow->SetVisibleFlag(true);
+            // The symbol sits where the new colour's drop grows, so it takes that colour at once.
+            ShowSymbol(x, y, color);
         }
     }
 }

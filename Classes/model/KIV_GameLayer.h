@@ -29,12 +29,16 @@ public:
     static constexpr int CELL_TILE_GAP = 4;
     // The highlight images: 8 tiles in one row.
     static constexpr int BLICK_TILES_ACROSS = 8;
+    // The colour symbols image: one shape per colour in one row, drawn at this fraction of a cell.
+    static constexpr int SYMBOL_TILES_ACROSS = 6;
+    static constexpr double SYMBOL_SIDE = 0.45;
     static constexpr double DEFAULT_FLOW_SPEED = 4.0;
 
     // Layer order, bottom to top; inside the cells sheet the drops cover the quarters.
     static constexpr int Z_STRIPS = 0;
     static constexpr int Z_CELLS = 2;
     static constexpr int Z_BLICKS = 3;
+    static constexpr int Z_SYMBOLS = 3;
     static constexpr int Z_SOURCE_MARKER = 4;
     static constexpr int Z_QUARTER = 0;
     static constexpr int Z_FLOW = 1;
@@ -110,6 +114,11 @@ public:
     void SetBlicksImage(Kiv::Image* image) { blicksImage = image; }
     void SetBlicksSmallImage(Kiv::Image* image) { blicksSmallImage = image; }
     void SetSourceCellImage(Kiv::Image* image) { sourceCellImage = image; }
+    // Without a symbols image the board has no symbols to show.
+    void SetSymbolsImage(Kiv::Image* image) { symbolsImage = image; }
+    // Shows or hides each cell's colour symbol, at once.
+    void SetSymbolsVisible(bool visible);
+    bool IsSymbolsVisible() const { return symbolsVisible; }
     // The colour of the background strips; white at half transparency unless changed.
     void SetBkColor(Kiv::Color* color);
     void SetSourceCellVisible(bool visible);
@@ -139,6 +148,7 @@ public:
     Kiv::SpriteSheetItem* GetFlowItem(int x, int y) const;
     Kiv::SpriteSheetItem* GetBlickItem(int slot, int x, int y) const;
     Kiv::SpriteSheetItem* GetSmallBlickItem(int slot, int x, int y) const;
+    Kiv::SpriteSheetItem* GetSymbolItem(int x, int y) const;
     Kiv::Array<Kiv::IntegerRect*>* GetBackgroundStripRects() const { return stripRects; }
     Kiv::Array<Kiv::Layer*>* GetBackgroundStrips() const { return strips; }
     Kiv::Sprite* GetSourceMarker() const { return sourceMarker; }
@@ -165,6 +175,7 @@ private:
     void HideCellTiles(int x, int y);
     // Shows slot with tile, made on first use, or hides it (tile NO_TILE).
     void ShowSlot(Kiv::SpriteSheet* sheet, ItemGrid* slots, int x, int y, int tile);
+    void ShowSymbol(int x, int y, int color);
     void PlaceCell(int x, int y);
     void PlaceFlowItem(int x, int y, double side);
     void FitSheet(Kiv::SpriteSheet* sheet, double tile);
@@ -188,10 +199,14 @@ private:
     Kiv::Ptr<Kiv::Image> blicksImage;
     Kiv::Ptr<Kiv::Image> blicksSmallImage;
     Kiv::Ptr<Kiv::Image> sourceCellImage;
+    Kiv::Ptr<Kiv::Image> symbolsImage;
+    bool symbolsVisible = false;
     Kiv::Ptr<Kiv::Color> bkColor;
     Kiv::Ptr<Kiv::SpriteSheet> cellsSheet;
     Kiv::Ptr<Kiv::SpriteSheet> blicksSheet;
     Kiv::Ptr<Kiv::SpriteSheet> blicksSmallSheet;
+    Kiv::Ptr<Kiv::SpriteSheet> symbolsSheet;
+    Kiv::Ptr<ItemGrid> symbolItems;
     // Per quarter (top-left, top-right, bottom-left, bottom-right) and per highlight slot 0 … 3.
     Kiv::Ptr<ItemGrid> quarterItems[4];
     Kiv::Ptr<ItemGrid> flowItems;

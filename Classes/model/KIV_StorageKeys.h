@@ -21,6 +21,8 @@ struct StorageKeys {
     static constexpr const char* TOTAL_SCORES = "ts";
     static constexpr const char* BEST_SCORES = "bs";
     static constexpr const char* REPORT_PACKAGE = "rk";
+    // Added with the desktop build: older files lack it and read as off.
+    static constexpr const char* COLOR_SYMBOLS = "cy";
 
     // Saved game node.
     static constexpr const char* PUZZLE = "pz";

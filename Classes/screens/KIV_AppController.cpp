@@ -15,6 +15,7 @@
 #include "KIV_SelectionOption.h"
 #include "KIV_SkinManager.h"
 #include "KIV_Slider.h"
+#include "KIV_VelmoraApps.h"
 #include "Preload_uni.h"
 
 namespace Tintwell {
@@ -67,6 +68,7 @@ void AppController::OnSetupPreloads() {
 }
 
 void AppController::OnInitApp() {
+    apps = new VelmoraApps();
     Device::SetFPS(Device::FPS_CLASS_IDLE, 40, Device::FPS_CLASS_FULL);
     // Both are held by their Shared().
     new PackageManager();
@@ -78,6 +80,19 @@ void AppController::OnInitApp() {
     CheckBox::SetDefaultClickSound(AppConst::SOUND_BUTTON);
     Slider::SetDefaultClickSound(AppConst::SOUND_BUTTON);
     MessageBox::SetDefaultAppearSound(AppConst::SOUND_MSGBOX);
+    allGamesNews = new NewsDownloader(NewsDownloader::MODE_ALL_GAMES, VelmoraApps::TINTWELL, apps);
+    thisGameNews = new NewsDownloader(NewsDownloader::MODE_THIS_GAME, VelmoraApps::TINTWELL, apps);
+    DownloadNews();
+}
+
+void AppController::DownloadNews() {
+    if (allGamesNews) allGamesNews->Download();
+    if (thisGameNews) thisGameNews->Download();
+}
+
+NewsDownloader* AppController::GetNewsDownloader(int mode) const {
+    KIV_ASSERT(mode == NewsDownloader::MODE_ALL_GAMES || mode == NewsDownloader::MODE_THIS_GAME);
+    return mode == NewsDownloader::MODE_ALL_GAMES ? allGamesNews : thisGameNews;
 }
 
 // Each picture at every size it is drawn at in this screen's class.
@@ -102,7 +117,9 @@ void AppController::OnPause() {
     levelCompleted = false;
 }
 
-void AppController::OnResume() {}
+void AppController::OnResume() {
+    DownloadNews();
+}
 
 void AppController::OnCloseApp() {
     SaveAppStateToStorage();

@@ -4,8 +4,10 @@
 // tintwell program creates it through _CreateAppController.
 #pragma once
 
+#include "KIV_Apps.h"
 #include "KIV_Controller.h"
 #include "KIV_MainWindow.h"
+#include "KIV_NewsDownloader.h"
 #include "KIV_Ptr.h"
 #include "KIV_Str.h"
 
@@ -24,8 +26,6 @@ public:
     static constexpr const char* EFFECTS[] = {"badmove", "button", "color",    "flow",    "levelcomplete",
                                               "msgbox",  "star",   "starfall", "success", "tip",
                                               "tube",    "water1", "water2",   "water3"};
-    // The application's id in the maker's registry.
-    static constexpr int APP_ID = 2;
 
     // The one controller; a second is a programming error.
     AppController();
@@ -64,10 +64,17 @@ public:
     void RateApp();
 
     MainWindow* GetMainWindow() const { return mainWindow; }
+    // The maker's registry of games, made at initialisation.
+    Kiv::Apps* GetApps() const { return apps; }
+    // The news for all games (NewsDownloader::MODE_ALL_GAMES) or for this game (MODE_THIS_GAME); null before
+    // initialisation.
+    Kiv::NewsDownloader* GetNewsDownloader(int mode) const;
 
 private:
     static void PreloadImages();
     static void PreloadAudio();
+    // Both checks, each when it is due; without a news base they fetch nothing.
+    void DownloadNews();
 
     static AppController* _shared;
 
@@ -75,6 +82,9 @@ private:
     bool levelCompleted = false;
     Kiv::Ptr<Kiv::Str> backgroundMusic;
     Kiv::Ptr<MainWindow> mainWindow;
+    Kiv::Ptr<Kiv::Apps> apps;
+    Kiv::Ptr<Kiv::NewsDownloader> allGamesNews;
+    Kiv::Ptr<Kiv::NewsDownloader> thisGameNews;
 };
 
 }  // namespace Tintwell

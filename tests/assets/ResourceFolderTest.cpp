@@ -28,6 +28,7 @@ const std::vector<std::string>& CodeImageNames() {
                                                    "srccell",
                                                    "tube",
                                                    "single_balls",
+                                                   "color_symbols",
                                                    "hand",
                                                    "steptip",
                                                    "userstar",

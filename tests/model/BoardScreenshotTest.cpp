@@ -85,5 +85,21 @@ TEST_F(BoardScreenshotTest, AStepHalfwayThroughItsFlowMatchesItsGolden) {
     ExpectGolden(Shot("board-640x960-flow.png"), "board-640x960-flow.png");
 }
 
+TEST_F(BoardScreenshotTest, ColourSymbolsOnTheLargestBoardAtTwoClassesMatchTheirGoldens) {
+    for (const auto& size : {CLASSES[1], CLASSES[2]}) {
+        Launch(size[0], size[1]);
+        Tintwell::GameLayer* board = ShowLevel(LEVELS[6]);
+        board->SetSymbolsVisible(true);
+        Tintwell::Puzzle* level = board->GetPuzzle();
+        ASSERT_GT(board->MakeStep(level->GetSolutionStep(0), true), 0);
+        board->OnTimer(0.125);
+        const std::string name =
+            "board-" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + "-symbols.png";
+        ExpectGolden(Shot(name), name);
+        Tintwell::PackageManager::_ResetShared();
+        packs = nullptr;
+    }
+}
+
 }  // namespace
 }  // namespace ModelTest

@@ -64,6 +64,7 @@ Tintwell::GameLayer* BoardViewTest::AddBoard() {
     board->SetBlicksImage(Kiv::Ptr<Kiv::Image>(Named("blicks")));
     board->SetBlicksSmallImage(Kiv::Ptr<Kiv::Image>(Named("blickssm")));
     board->SetSourceCellImage(Kiv::Ptr<Kiv::Image>(Named("srccell")));
+    board->SetSymbolsImage(Kiv::Ptr<Kiv::Image>(Named("color_symbols")));
     window->AddLayer(board, 1);
     return board;
 }

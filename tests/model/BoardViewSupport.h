@@ -24,7 +24,7 @@ protected:
     // The kernel on a window of width × height pixels, with an opaque backdrop.
     void Launch(int width, int height);
     void Quit();
-    // A board view on the window with the shipped board images, not yet sized.
+    // A board view on the window with the shipped board images (colour symbols hidden), not yet sized.
     Tintwell::GameLayer* AddBoard();
     // One frame of the device's frame time (the layer's own OnTimer is the play screen's business).
     void Frame(double seconds);

@@ -313,6 +313,35 @@ TEST_F(BoardView, TheSourceMarkerCanBeHiddenForEveryLevel) {
     EXPECT_FALSE(board->GetSourceMarker()->GetVisibleFlag());
 }
 
+// The symbol each cell shows, or N when it shows none.
+int SymbolTile(GameLayer* board, int x, int y) {
+    Kiv::SpriteSheetItem* symbol = board->GetSymbolItem(x, y);
+    if (!symbol || !symbol->GetVisibleFlag()) return N;
+    EXPECT_EQ(symbol->GetTileY(), 0);
+    return symbol->GetTileX();
+}
+
+TEST_F(BoardView, ColourSymbolsFollowEachCellsColourAndSitInItsMiddle) {
+    GameLayer* board = Show({"AB.", "C#A"}, 3);
+    EXPECT_FALSE(board->IsSymbolsVisible()) << "off until the player asks";
+    EXPECT_EQ(board->GetSymbolItem(1, 1), nullptr) << "a hole has no symbol";
+    EXPECT_EQ(SymbolTile(board, 0, 0), A);
+    EXPECT_EQ(SymbolTile(board, 1, 0), B);
+    EXPECT_EQ(SymbolTile(board, 2, 0), N) << "an empty cell";
+    EXPECT_EQ(SymbolTile(board, 0, 1), C);
+    const double c = board->GetCellSize();
+    const double side = GameLayer::SYMBOL_SIDE * c;
+    EXPECT_EQ(BoundsOf(board->GetSymbolItem(2, 1)),
+              (Bounds{2.5 * c - side / 2, 1.5 * c - side / 2, side, side}));
+
+    board->SetSymbolsVisible(true);
+    board->Initialize(board->GetPuzzle(), nullptr);
+    EXPECT_TRUE(board->IsSymbolsVisible()) << "kept for the next level";
+    EXPECT_EQ(SymbolTile(board, 2, 1), A);
+    board->SetSymbolsVisible(false);
+    EXPECT_FALSE(board->IsSymbolsVisible());
+}
+
 class BoardFlow : public BoardView {
 protected:
     // The region is the top row's A cells after one step; the next step turns them.
@@ -340,6 +369,11 @@ TEST_F(BoardFlow, DropsOfTheNewColourGrowOverTheChangedCellsAndTheBoardEndsInIt)
         Quarters(board, cell[0], cell[1], B);  // the old look stays under the drops
     }
     EXPECT_FALSE(board->GetFlowItem(3, 0)->GetVisibleFlag()) << "absorbed, so it keeps its colour";
+    for (const auto& cell : changed)
+        EXPECT_EQ(SymbolTile(board, cell[0], cell[1]), A)
+            << "the symbol takes the colour of the drop under it";
+    EXPECT_EQ(SymbolTile(board, 3, 0), A);
+    EXPECT_EQ(SymbolTile(board, 4, 0), C) << "outside the flow";
 
     board->OnTimer(0.1);
     EXPECT_DOUBLE_EQ(board->GetFlowProgress(), 0.4);

@@ -47,6 +47,7 @@ TEST_F(ConfigTest, ResetGivesTheResetValuesAndTheTimeOfTheReset) {
     EXPECT_EQ(config->GetTotalScores(), 0);
     EXPECT_EQ(config->GetBestScores(), 0);
     EXPECT_EQ(config->GetReportPackage()->GetLength(), 0);
+    EXPECT_FALSE(config->GetColorSymbols());
     EXPECT_DEATH(new Config(), "Runtime error KIV_Config.cpp");
 }
 
@@ -63,6 +64,7 @@ TEST_F(ConfigTest, EveryFieldSurvivesSaveAndLoad) {
     config->SetTotalScores(12345);
     config->SetBestScores(400);
     config->SetReportPackage(Kiv::Str::Create("PRO"));
+    config->SetColorSymbols(true);
     config->Save(Kiv::Device::GetStorage());
 
     device()->now = 1;
@@ -82,17 +84,22 @@ TEST_F(ConfigTest, EveryFieldSurvivesSaveAndLoad) {
     EXPECT_EQ(config->GetTotalScores(), 12345);
     EXPECT_EQ(config->GetBestScores(), 400);
     EXPECT_EQ(config->GetReportPackage()->GetString(), "PRO");
+    EXPECT_TRUE(config->GetColorSymbols());
 }
 
 TEST_F(ConfigTest, MissingValuesKeepTheirResetValues) {
     Config* config = Settings();
     config->SetTotalScores(99);
     config->SetSoundVolume(0.5);
+    config->SetColorSymbols(true);
     config->Save(Kiv::Device::GetStorage());
+    // A file written before the colour symbols existed lacks their key.
     ConfigNode()->Remove(Config::CFG_SOUND_VOLUME);
+    ConfigNode()->Remove(Config::CFG_COLOR_SYMBOLS);
     device()->now = 77;
     config->Load(Kiv::Device::GetStorage());
     EXPECT_EQ(config->GetSoundVolume(), 1.0);
+    EXPECT_FALSE(config->GetColorSymbols());
     EXPECT_EQ(config->GetTotalScores(), 99);
 
     Stored()->Remove(Config::CFG_CONFIG);

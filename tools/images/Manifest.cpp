@@ -71,6 +71,16 @@ Variants PerCell(const ResolutionClass& rc, int across, bool quarter) {
     return v;
 }
 
+// Half a cell on the board, half a colour button on the play screen.
+Variants SymbolVariants(const ResolutionClass& rc) {
+    Variants v;
+    for (double side : {0.5 * rc.cell6, 0.5 * rc.cell8, 0.5 * rc.MediumButton()}) {
+        const int t = Round(side);
+        v.push_back({6 * t, t});
+    }
+    return v;
+}
+
 Variants SourceMarkerVariants(const ResolutionClass& rc) {
     Variants v;
     for (int c : {rc.cell6, rc.cell8, rc.cell12}) {
@@ -110,6 +120,8 @@ std::vector<ImageEntry> BuildManifest() {
     Add(
         m, "single_balls", [](int, int h) { return PaintSingleBalls(h); },
         [](const ResolutionClass& rc) { return PerCell(rc, 6, false); });
+    Add(
+        m, "color_symbols", [](int, int h) { return PaintColorSymbols(h); }, SymbolVariants);
     Add(m, "srccell", Fixed(PaintSourceMarker), SourceMarkerVariants);
     // Play screen.
     Add(m, "tube", Fixed(PaintTube), [](const ResolutionClass& rc) { return Aspect(1.2 * rc.cell6, 0.5); });

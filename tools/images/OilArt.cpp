@@ -1,5 +1,7 @@
 #include "OilArt.h"
 
+#include "Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -335,6 +337,77 @@ Bitmap PaintSingleBalls(int c) {
         sheet.Blit(ball, color * c, 0);
     }
     return sheet;
+}
+
+namespace {
+
+// Outlines in a unit box centred on (0, 0): each colour its own shape, told apart by its outline alone.
+void SymbolPath(Canvas& canvas, int color, double cx, double cy, double r) {
+    cairo_t* cr = canvas.Cr();
+    switch (color) {
+        case 0:  // blue: a circle
+            canvas.Ellipse(cx, cy, 0.8 * r, 0.8 * r);
+            break;
+        case 1:  // red: a triangle
+            cairo_move_to(cr, cx, cy - 0.9 * r);
+            cairo_line_to(cr, cx + 0.95 * r, cy + 0.75 * r);
+            cairo_line_to(cr, cx - 0.95 * r, cy + 0.75 * r);
+            cairo_close_path(cr);
+            break;
+        case 2:  // green: a square
+            cairo_rectangle(cr, cx - 0.7 * r, cy - 0.7 * r, 1.4 * r, 1.4 * r);
+            break;
+        case 3:  // yellow: a diamond
+            cairo_move_to(cr, cx, cy - r);
+            cairo_line_to(cr, cx + 0.8 * r, cy);
+            cairo_line_to(cr, cx, cy + r);
+            cairo_line_to(cr, cx - 0.8 * r, cy);
+            cairo_close_path(cr);
+            break;
+        case 4: {  // cyan: a plus
+            const double a = 0.9 * r;
+            const double b = 0.32 * r;
+            cairo_move_to(cr, cx - b, cy - a);
+            cairo_line_to(cr, cx + b, cy - a);
+            cairo_line_to(cr, cx + b, cy - b);
+            cairo_line_to(cr, cx + a, cy - b);
+            cairo_line_to(cr, cx + a, cy + b);
+            cairo_line_to(cr, cx + b, cy + b);
+            cairo_line_to(cr, cx + b, cy + a);
+            cairo_line_to(cr, cx - b, cy + a);
+            cairo_line_to(cr, cx - b, cy + b);
+            cairo_line_to(cr, cx - a, cy + b);
+            cairo_line_to(cr, cx - a, cy - b);
+            cairo_line_to(cr, cx - b, cy - b);
+            cairo_close_path(cr);
+            break;
+        }
+        default:  // magenta: a heart
+            cairo_move_to(cr, cx, cy + 0.9 * r);
+            cairo_curve_to(cr, cx - 1.3 * r, cy, cx - 0.75 * r, cy - 1.1 * r, cx, cy - 0.4 * r);
+            cairo_curve_to(cr, cx + 0.75 * r, cy - 1.1 * r, cx + 1.3 * r, cy, cx, cy + 0.9 * r);
+            cairo_close_path(cr);
+            break;
+    }
+}
+
+}  // namespace
+
+// White shapes with a dark rim, so that each reads on its own oil and under the highlights.
+Bitmap PaintColorSymbols(int c) {
+    Canvas canvas(6 * c, c);
+    const double r = 0.36 * c;
+    const double rim = std::max(1.0, 0.07 * c);
+    for (int color = 0; color < 6; ++color) {
+        SymbolPath(canvas, color, (color + 0.5) * c, 0.5 * c, r);
+        cairo_set_line_join(canvas.Cr(), CAIRO_LINE_JOIN_ROUND);
+        canvas.Solid({0, 0, 0}, 0.6);
+        cairo_set_line_width(canvas.Cr(), 2 * rim);
+        cairo_stroke_preserve(canvas.Cr());
+        canvas.Solid({1, 1, 1}, 0.92);
+        cairo_fill(canvas.Cr());
+    }
+    return canvas.ToBitmap();
 }
 
 TileChooser::CellTiles ChooseTiles(const PreviewBoard& board, int x, int y) {

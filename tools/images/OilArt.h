@@ -32,6 +32,7 @@ Bitmap PaintOilMap(int h);                             // (18h + 76) x (6h + 28)
 Bitmap PaintBlicks(int c);                             // 8c x c
 Bitmap PaintBlicksSmall(int h);                        // 8h x h
 Bitmap PaintSingleBalls(int c);                        // 6c x c
+Bitmap PaintColorSymbols(int c);                       // 6c x c: one shape per oil colour
 Bitmap PaintOilQuarter(int column, int color, int h);  // one tile of the oilmap
 
 // A board for previews: codes 0..5 are oil, EMPTY an empty cell, HOLE a hole.
