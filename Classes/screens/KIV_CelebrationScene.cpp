@@ -44,7 +44,8 @@ void CelebrationScene::AddElement(Layer* layer) {
 
 void CelebrationScene::OnSceneUpdateLayout() {
     shade->SetBounds(0, 0, GetWidth(), GetHeight());
-    if (particles) particles->SetBounds(0, 0, GetWidth(), GetHeight());
+    LayoutElements();
+    if (particles) MoveParticlesTo(particleSource);
 }
 
 // Only the shade arrives; the elements appear one by one once the scene is in place. Leaving, all fade.
@@ -60,10 +61,7 @@ void CelebrationScene::OnScenePrepareContent(SceneAppearance* appearance, bool a
 
 void CelebrationScene::OnSceneAppeared() {
     Audio::PlayEffect(AppConst::SOUND_LEVELCOMPLETE);
-    double x = 0;
-    double y = 0;
-    AppearElements1(&x, &y);
-    StartParticles(x, y);
+    StartParticles(AppearElements1());
     sequence = SequentialAction::Combine(
         new DelayAction(STEP_SECONDS), new DelegatorAction(CreateWeakDelegator(METHOD_APPEAR_ELEMENTS2)),
         new DelayAction(STEP_SECONDS), new DelegatorAction(CreateWeakDelegator(METHOD_APPEAR_ELEMENTS3)),
@@ -71,7 +69,7 @@ void CelebrationScene::OnSceneAppeared() {
     sequence->Start(this);
 }
 
-void CelebrationScene::StartParticles(double x, double y) {
+void CelebrationScene::StartParticles(Layer* source) {
     const double base = GetScreenBase();
     particles = new VorraParticles(this);
     particles->SetTouchTransparentFlag(true);
@@ -94,12 +92,13 @@ void CelebrationScene::StartParticles(double x, double y) {
     particles->SetEndColorVariance(Ptr<Color>(Color::RGBF(0, 0, 0, 0)));
     particles->SetBlendAdditive(true);
     particles->SetImage(Ptr<Image>(ImageBase::Load(AppConst::IMAGE_PARTICLE_STARS)));
-    particles->SetSourcePosition(x, y);
     AddTopMostLayer(particles, true);
+    MoveParticlesTo(source);
 }
 
 void CelebrationScene::MoveParticlesTo(Layer* layer) {
     KIV_ASSERT(particles != nullptr);
+    particleSource = layer;
     particles->SetSourcePosition(layer->GetCenterX(), layer->GetCenterY());
 }
 
@@ -114,6 +113,7 @@ void CelebrationScene::OnSceneDisappearing() {
     particles->Stop();
     RemoveTopMostLayer(particles);
     particles = nullptr;
+    particleSource = nullptr;
 }
 
 bool CelebrationScene::OnSingleTouchEnd(SingleTouchEvent*) {

@@ -52,9 +52,11 @@ public:
     bool InvokeMethod(int methodId, Kiv::Array<Kiv::Object*>* params) override;
 
 protected:
-    // Shows the first elements and answers the particles' first source, in the scene's coordinates.
-    virtual void AppearElements1(double* sourceX, double* sourceY) = 0;
-    // The particles' source moves to the centre of layer.
+    // Places the elements in the scene, which the shade already fills.
+    virtual void LayoutElements() = 0;
+    // Shows the first elements and answers the one the particles start from.
+    virtual Kiv::Layer* AppearElements1() = 0;
+    // The particles' source moves to the centre of layer, and stays there through a new layout.
     void MoveParticlesTo(Kiv::Layer* layer);
     // A hidden layer of the celebration, above the shade.
     void AddElement(Kiv::Layer* layer);
@@ -66,12 +68,13 @@ protected:
     void OpenNext(Kiv::ClassFactory* factory);
 
 private:
-    void StartParticles(double x, double y);
+    void StartParticles(Kiv::Layer* source);
     // Closed early, the celebration leaves as one that ran to its end: every element shown, the music on.
     void FinishAppearance();
 
     Kiv::Ptr<Kiv::Solid> shade;
     Kiv::Ptr<Kiv::VorraParticles> particles;
+    Kiv::Ptr<Kiv::Layer> particleSource;
     Kiv::Ptr<Kiv::Action> sequence;
     int elementCount = 0;
 };

@@ -91,8 +91,7 @@ void PackageCompletedScene::CreateStarsLine() {
     AddElement(stars);
 }
 
-void PackageCompletedScene::OnSceneUpdateLayout() {
-    CelebrationScene::OnSceneUpdateLayout();
+void PackageCompletedScene::LayoutElements() {
     const double w = GetWidth();
     const double d = GetDefIndent();
     const double s = GetScreenBase() * BALL_SIZE;
@@ -118,11 +117,10 @@ void PackageCompletedScene::OnSceneFrame(double seconds) {
     balls->OnFrame();
 }
 
-void PackageCompletedScene::AppearElements1(double* sourceX, double* sourceY) {
+Layer* PackageCompletedScene::AppearElements1() {
     balls->SetVisibleFlag(true);
     name->SetVisibleFlag(true);
-    *sourceX = GetWidth() / 2;
-    *sourceY = balls->GetCenterY();
+    return balls;
 }
 
 void PackageCompletedScene::AppearElements2() {

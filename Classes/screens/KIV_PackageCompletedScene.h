@@ -45,11 +45,11 @@ public:
 
     // --- Scene ---
     void OnSceneInit() override;
-    void OnSceneUpdateLayout() override;
     void OnSceneFrame(double seconds) override;
 
 protected:
-    void AppearElements1(double* sourceX, double* sourceY) override;
+    void LayoutElements() override;
+    Kiv::Layer* AppearElements1() override;
 
 private:
     void CreateCompletionLine();

@@ -34,8 +34,7 @@ void PackagesCompletedScene::OnSceneInit() {
     AddElement(hint);
 }
 
-void PackagesCompletedScene::OnSceneUpdateLayout() {
-    CelebrationScene::OnSceneUpdateLayout();
+void PackagesCompletedScene::LayoutElements() {
     const double w = GetWidth();
     body->AdjustSizeForWidth(PICTURE_WIDTH * w);
     ribbon->AdjustSizeForWidth(PICTURE_WIDTH * w);
@@ -51,10 +50,9 @@ void PackagesCompletedScene::OnSceneUpdateLayout() {
         layer->CenterHorz();
 }
 
-void PackagesCompletedScene::AppearElements1(double* sourceX, double* sourceY) {
+Layer* PackagesCompletedScene::AppearElements1() {
     body->SetVisibleFlag(true);
-    *sourceX = body->GetCenterX();
-    *sourceY = body->GetCenterY();
+    return body;
 }
 
 void PackagesCompletedScene::AppearElements2() {

@@ -26,8 +26,7 @@ void StarsCompletedScene::OnSceneInit() {
     AddElement(praise);
 }
 
-void StarsCompletedScene::OnSceneUpdateLayout() {
-    CelebrationScene::OnSceneUpdateLayout();
+void StarsCompletedScene::LayoutElements() {
     const double w = GetWidth();
     picture->AdjustSizeForWidth(PICTURE_WIDTH * w);
     title->SetOptimalSize(LABEL_WIDTH * w, false);
@@ -41,10 +40,9 @@ void StarsCompletedScene::OnSceneUpdateLayout() {
         layer->CenterHorz();
 }
 
-void StarsCompletedScene::AppearElements1(double* sourceX, double* sourceY) {
+Layer* StarsCompletedScene::AppearElements1() {
     picture->SetVisibleFlag(true);
-    *sourceX = picture->GetCenterX();
-    *sourceY = picture->GetCenterY();
+    return picture;
 }
 
 void StarsCompletedScene::AppearElements2() {

@@ -27,10 +27,10 @@ public:
 
     // --- Scene ---
     void OnSceneInit() override;
-    void OnSceneUpdateLayout() override;
 
 protected:
-    void AppearElements1(double* sourceX, double* sourceY) override;
+    void LayoutElements() override;
+    Kiv::Layer* AppearElements1() override;
 
 private:
     Kiv::Ptr<Kiv::Sprite> picture;

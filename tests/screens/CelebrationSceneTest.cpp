@@ -17,6 +17,7 @@
 #include "KIV_AppController.h"
 #include "KIV_Config.h"
 #include "KIV_HomeScene.h"
+#include "KIV_KernelApp.h"
 #include "KIV_LayerClassFactory.h"
 #include "KIV_MainWindow.h"
 #include "KIV_PackageCompletedScene.h"
@@ -283,6 +284,15 @@ TEST_F(CelebrationSceneTest, TheElementsAppearOneAfterAnotherAndTheMenuMusicStar
     host->Advance(1.0);
     EXPECT_TRUE(SoundCalled("PlayMusic bk_menu"));
     EXPECT_TRUE(SoundCalled("PlayEffect levelcomplete"));
+
+    // Turned, the celebration is laid out anew and the particles stay on their element.
+    kernelApp->SetOrientation(3);
+    host->Advance(ARRIVAL);
+    ASSERT_EQ(scene->GetWidth(), 960);
+    EXPECT_DOUBLE_EQ(scene->GetStarsLabel()->GetCenterX(), 480);
+    EXPECT_DOUBLE_EQ(scene->GetBalls()->GetCenterX(), 480);
+    EXPECT_DOUBLE_EQ(scene->GetParticles()->GetSourceY(), scene->GetStarsLabel()->GetCenterY());
+    EXPECT_LT(scene->GetStarsLabel()->GetBottom(), 640);
 }
 
 // A celebration closed before its sequence ends leaves as one that ran to its end, the menu music on; the
