@@ -208,6 +208,37 @@ TEST_F(CelebrationSceneTest, WinsOpenTheCelebrationsDueInTheirOrderAndEachTouchL
     }
 }
 
+// The debug flags show the later celebrations whatever the progress: the all-packs flag after any pack, the
+// all-stars flag after a pack with every star or after the all-packs celebration.
+TEST_F(CelebrationSceneTest, TheDebugFlagsForceTheLaterCelebrations) {
+    struct Case {
+        bool allPackages, allStars;
+        int first;  // stars of the pack's level 0
+        std::vector<std::string> kinds;
+    };
+    const Case cases[] = {
+        {true, false, 3, {"pack", "all packs", "home"}},
+        {false, true, 3, {"pack", "all stars", "home"}},
+        {false, true, 2, {"pack", "home"}},
+        {true, true, 2, {"pack", "all packs", "all stars", "home"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.allPackages) + std::to_string(c.allStars) + std::to_string(c.first));
+        Launch(640, 960);
+        AppConst::FORCE_ALLPACKAGES_COMPLETED = c.allPackages;
+        AppConst::FORCE_ALLSTARS_EARNED = c.allStars;
+        Package* pack = Pack("LULA");
+        SolveAllButLast(pack, c.first);
+        Win(pack, pack->GetCount() - 1, 3);
+        Leave();
+        const std::vector<std::string> kinds = TouchThrough();
+        AppConst::FORCE_ALLPACKAGES_COMPLETED = false;
+        AppConst::FORCE_ALLSTARS_EARNED = false;
+        EXPECT_EQ(kinds, c.kinds);
+        TearDown();
+    }
+}
+
 TEST_F(CelebrationSceneTest, TheReportOpensOnlyTheCelebrationOfTheLevelsOwnPackAndOnlyOnce) {
     Launch(640, 960);
     SolveAllButLast(Pack("LULA"), 3);
