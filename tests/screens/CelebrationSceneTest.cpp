@@ -19,6 +19,7 @@
 #include "KIV_HomeScene.h"
 #include "KIV_KernelApp.h"
 #include "KIV_LayerClassFactory.h"
+#include "KIV_LocalStr.h"
 #include "KIV_MainWindow.h"
 #include "KIV_PackageCompletedScene.h"
 #include "KIV_PackageManager.h"
@@ -97,6 +98,8 @@ protected:
         host = std::make_unique<HeadlessHost>();
         HostOptions options = KivTest::HeadlessOptions(width, height, KivTest::ShippedAssets(), data);
         options.lang = language;
+        // The language table of an earlier launch in this process would stand for up to its check interval.
+        LocalStr::_ResetState();
         ASSERT_TRUE(KivTest::LaunchKernel(*host, options));
         for (int frame = 0; frame < 120 && Kind(Shown()) != "home"; frame++)
             host->Advance(FRAME);
