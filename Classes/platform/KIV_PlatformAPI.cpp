@@ -39,6 +39,8 @@ struct State {
     Ptr<Array<Str*>> resources;
     std::vector<std::string> audioFiles;
     int store = 0;
+    // The bridge that answered the store: another bridge (the next launch in a process) is asked again.
+    HostBridge* storeBridge = nullptr;
     PAPI_IndentHandler indentHandler = nullptr;
 };
 
@@ -167,8 +169,9 @@ int PAPI_GetPlatform() {
 
 int PAPI_GetStore() {
     State& s = S();
-    if (s.store != 0) return s.store;
-    const std::string answer = Bridge(LINE_NO_GET_PROP)->getProp("store");
+    if (s.store != 0 && s.storeBridge == HostBridge::Current()) return s.store;
+    s.storeBridge = Bridge(LINE_NO_GET_PROP);
+    const std::string answer = s.storeBridge->getProp("store");
     if (answer == "gp") {
         s.store = PAPI_STORE_GOOGLEPLAY;
     } else if (answer == "amz") {

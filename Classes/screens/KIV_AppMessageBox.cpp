@@ -17,7 +17,7 @@ Button* AppMessageBox::CreateButton(int, Image* image, Str* text) {
     Button* button = SkinManager::CreateButtonMedium(this, text);
     if (image) {
         button->SetImage(image, IMAGE_SCALE);
-        button->SetOptimalSize();
+        SkinManager::SetWholeOptimalSize(button);
     }
     return button;
 }

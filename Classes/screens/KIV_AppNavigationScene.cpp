@@ -1,5 +1,7 @@
 #include "KIV_AppNavigationScene.h"
 
+#include <cmath>
+
 #include "KIV_GameTexts.h"
 #include "KIV_MainWindow.h"
 #include "KIV_ObjectCast.h"
@@ -24,7 +26,8 @@ NavigationBar* AppNavigationScene::OnCreateNavigationBar() {
 
 Button* AppNavigationScene::OnCreateNavigationButton(bool, Str* text) {
     Button* button = SkinManager::CreateNavigationButton(this, text);
-    button->SetSize(button->GetWidth(), NAVIGATION_BUTTON_LINES * MeasureHeight(SkinManager::fontTitle));
+    button->SetSize(button->GetWidth(),
+                    std::ceil(NAVIGATION_BUTTON_LINES * MeasureHeight(SkinManager::fontTitle)));
     return button;
 }
 

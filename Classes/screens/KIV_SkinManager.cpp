@@ -1,5 +1,7 @@
 #include "KIV_SkinManager.h"
 
+#include <cmath>
+
 #include "KIV_AppConst.h"
 #include "KIV_GameLayer.h"
 #include "KIV_HorzSplittedSprite.h"
@@ -88,8 +90,13 @@ Button* SkinManager::CreateButton(Visual* visual, Str* text, double s, Str* norm
     button->SetContentIndent(2 * s * h, s * h);
     button->SetBackground(Ptr<HorzSplittedSprite>(HorzSplittedSprite::Create(visual, normal, caps, caps)),
                           Ptr<HorzSplittedSprite>(HorzSplittedSprite::Create(visual, pressed, caps, caps)));
-    button->SetOptimalSize();
+    SetWholeOptimalSize(button);
     return button;
+}
+
+// Whole pixels: a bar's parts meet without a seam only on whole pixels.
+void SkinManager::SetWholeOptimalSize(Button* button) {
+    button->SetSize(std::ceil(button->GetOptimalWidth(0)), std::ceil(button->GetOptimalHeight(0)));
 }
 
 Button* SkinManager::CreateButtonLarge(Visual* visual, Str* text) {

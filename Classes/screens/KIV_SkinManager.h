@@ -61,6 +61,8 @@ public:
     static Kiv::Button* CreateIconButton(Kiv::Visual* visual, Kiv::Image* image, double scale = ICON_SCALE);
 
     static Kiv::Progress* CreateProgress(Kiv::Visual* visual);
+    // The button's optimal size rounded up to whole pixels.
+    static void SetWholeOptimalSize(Kiv::Button* button);
     // Gives the board view its pictures (cells, highlights, source marker).
     static void PrepareWindow(GameLayer* board);
 
