@@ -5,55 +5,35 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "HeadlessHost.h"
-#include "HeadlessKernel.h"
 #include "KIV_FlashingBalls.h"
-#include "KIV_HomeScene.h"
-#include "KIV_MainWindow.h"
-#include "KIV_Random.h"
+#include "MainWindowFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace Kiv;
 using namespace Tintwell;
-
-constexpr double FRAME = 1.0 / 60;
 
 struct Flash {
     int ball;
     bool inOrder;
 };
 
-class FlashingBallsTest : public ::testing::Test {
+class FlashingBallsTest : public KivTest::MainWindowFixture {
 protected:
     void SetUp() override {
-        if (!fs::exists(KivTest::ShippedAssets() / "640x960.imglist"))
-            GTEST_SKIP() << "the resource folder is not assembled here";
-        data = KivTest::FreshDataFolder("kiv-balls");
-        host = std::make_unique<HeadlessHost>();
-        ASSERT_TRUE(
-            KivTest::LaunchKernel(*host, KivTest::HeadlessOptions(320, 480, KivTest::ShippedAssets(), data)));
-        for (int frame = 0; frame < 120 && !dynamic_cast<HomeScene*>(MainWindow::Shared()->GetScene());
-             frame++)
-            host->Advance(FRAME);
-        ASSERT_NE(dynamic_cast<HomeScene*>(MainWindow::Shared()->GetScene()), nullptr);
+        if (!Start(320, 480)) GTEST_SKIP() << "the resource folder is not assembled here";
     }
     void TearDown() override {
         balls = nullptr;
-        if (host) host->Quit();
-        host.reset();
-        fs::remove_all(data);
+        MainWindowFixture::TearDown();
     }
 
     void Make(int columns, int rows) {
-        balls = new FlashingBalls(MainWindow::Shared()->GetScene());
-        MainWindow::Shared()->GetScene()->AddLayer(balls, 100);
+        balls = new FlashingBalls(Window()->GetScene());
+        Window()->GetScene()->AddLayer(balls, 100);
         balls->SetBounds(10, 10, 30.0 * columns, 30.0 * rows);
         balls->SetDimension(columns, rows);
     }
@@ -79,8 +59,6 @@ protected:
         return flashes;
     }
 
-    fs::path data;
-    std::unique_ptr<HeadlessHost> host;
     Ptr<FlashingBalls> balls;
 };
 
