@@ -2,6 +2,7 @@
 
 #include "KIV_AppConst.h"
 #include "KIV_AppController.h"
+#include "KIV_GameTexts.h"
 #include "KIV_HomeScene.h"
 #include "KIV_MainWindow.h"
 
@@ -12,13 +13,15 @@ using namespace Kiv;
 PreloadScene::PreloadScene(Visual* parent) : StandardPreloadScene(parent) {
     Ptr<Array<Str*>> flags = new Array<Str*>();
     AppConst::GetDebugFlags(flags);
-    InitPreloadScene(flags, Ptr<Str>(Str::Create(TITLE)));
+    InitPreloadScene(flags, _STR_LOADING->Load());
 }
 
 void PreloadScene::GoHomeScene() {
-    AppController::Shared()->StartBackgroundMusic(AppConst::SOUND_BK_MENU);
-    AppController::Shared()->ConfigureSound();
-    MainWindow::Shared()->ShowScene(Ptr<HomeScene>(new HomeScene(MainWindow::Shared())));
+    AppController* controller = AppController::Shared();
+    controller->StartBackgroundMusic(AppConst::SOUND_BK_MENU);
+    controller->ConfigureSound();
+    MainWindow* window = MainWindow::Shared();
+    window->ShowScene(Ptr<AppNavigationScene>(new HomeScene(window)));
 }
 
 }  // namespace Tintwell

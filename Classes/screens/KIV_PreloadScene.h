@@ -1,5 +1,5 @@
-// The game's loading screen: the framework's one with the title "Loading..." and the debug flags that are
-// set; when preloading is done it hands over to the home screen.
+// The game's loading screen: the framework's one with the title "Loading..." and the names of the debug
+// flags that are set; when preloading is done the menu music starts and the home screen takes over.
 #pragma once
 
 #include "KIV_StandardPreloadScene.h"
@@ -8,8 +8,6 @@ namespace Tintwell {
 
 class PreloadScene : public Kiv::StandardPreloadScene {
 public:
-    static constexpr const char* TITLE = "Loading...";
-
     explicit PreloadScene(Kiv::Visual* parent);
 
     void GoHomeScene() override;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "KIV_AppConst.h"
@@ -33,6 +35,18 @@ protected:
                           [&](const std::string& call) { return call.starts_with(prefix); }));
     }
 
+    // Start, and the save the home screen asks for when it first appears (a fresh start stores the store's
+    // rating control) served, so that the test's own requests are the only ones.
+    bool StartSettled(int width, int height) {
+        if (!Start(width, height)) return false;
+        host->Advance(1.0);
+        return true;
+    }
+    static std::string Bytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
     static double StoredSoundVolume() {
         Kiv::Ptr<Kiv::Str> config = Kiv::Str::Create(Tintwell::StorageKeys::CONFIG);
         Kiv::Ptr<Kiv::Str> key = Kiv::Str::Create(Tintwell::StorageKeys::SOUND_VOLUME);
@@ -42,7 +56,9 @@ protected:
 };
 
 TEST_F(AppControllerTest, TwoRequestsInOneFrameGiveOneSaveAndOneFlushAtTheNextFrame) {
-    if (!Start(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
+    if (!StartSettled(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
+    const std::string lastWritten = Bytes(SettingsFile());
+    ASSERT_FALSE(lastWritten.empty());
     PlainScreen* screen = Show<PlainScreen>();
     fs::remove(SettingsFile());
     fs::remove(Backup());
@@ -59,19 +75,19 @@ TEST_F(AppControllerTest, TwoRequestsInOneFrameGiveOneSaveAndOneFlushAtTheNextFr
     EXPECT_EQ(screen->saves, 1);
     EXPECT_DOUBLE_EQ(StoredSoundVolume(), 0.3);
     EXPECT_TRUE(fs::exists(SettingsFile()));
-    // Each flush after the first moves the last written file to the backup: none means one flush.
-    EXPECT_FALSE(fs::exists(Backup()));
+    // Each flush writes the file written before it as the backup: the home screen's file means one flush.
+    EXPECT_EQ(Bytes(Backup()), lastWritten);
 
     host->Advance(1.0);
     EXPECT_EQ(screen->saves, 1) << "a served request is not served again";
     App()->SaveAppStateAndFlush();
     host->Advance(FRAME);
     EXPECT_EQ(screen->saves, 2);
-    EXPECT_TRUE(fs::exists(Backup())) << "the second flush is seen";
+    EXPECT_NE(Bytes(Backup()), lastWritten) << "the second flush is seen";
 }
 
 TEST_F(AppControllerTest, PauseStoresTheScreenAndTheSettingsAndForgetsTheWonLevel) {
-    if (!Start(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
+    if (!StartSettled(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
     PlainScreen* screen = Show<PlainScreen>();
     fs::remove(SettingsFile());
     App()->SetLevelCompleted();
