@@ -73,10 +73,13 @@ std::string HostCore::WritableDir(const HostOptions& options) {
     return WithSlash(home != nullptr && home[0] != '\0' ? home : ".") + ".local/share/tintwell/";
 }
 
+// The build tree keeps the resources beside the program's folder; an installed program finds them at the
+// same place relative to itself under any prefix (bin/tintwell and share/tintwell/).
 std::string HostCore::AssetsDir(const HostOptions& options) {
     if (!options.assetsDir.empty()) return WithSlash(options.assetsDir);
     const fs::path here = ProgramDir();
-    for (const fs::path& p : {here / "assets", here.parent_path() / "assets"}) {
+    for (const fs::path& p : {(here / TINTWELL_INSTALLED_ASSETS).lexically_normal(), here / "assets",
+                              here.parent_path() / "assets"}) {
         if (IsDir(p)) return WithSlash(p.string());
     }
     return WithSlash(TINTWELL_SOURCE_ASSETS);

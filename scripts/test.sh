@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: installs missing packages, checks formatting,
-# builds the release and the sanitizer configurations, runs both test suites and the fuzz targets' short runs.
+# builds the release and the sanitizer configurations, runs both test suites (the install into a temporary
+# prefix among them), builds and checks the Debian package, and runs the fuzz targets' short runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -15,6 +16,8 @@ for preset in release asan; do
   echo "== $preset: tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+scripts/package.sh
 
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh smoke

@@ -20,8 +20,21 @@ if ! valid; then
   command -v npm >/dev/null || { echo "font: npm is needed to fetch $package@$version" >&2; exit 1; }
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
-  (cd "$work" && npm pack --silent --prefer-offline "$package@$version" >/dev/null)
-  tar -xzf "$work"/*.tgz -C "$work" "$member" "$licence"
+  # npm's own message says why a fetch failed (no registry, a refused certificate, an unknown version):
+  # kept, and shown without its stack trace.
+  status=0
+  (cd "$work" && npm pack --prefer-offline "$package@$version" >"$work/npm.out" 2>"$work/npm.err") || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "font: npm could not fetch $package@$version (npm exit $status):" >&2
+    grep -v -E '^npm (error|ERR!) +at |^npm (error|ERR!) *$|complete log of this run' "$work/npm.err" | head -n 12 >&2 || true
+    echo "font: npm needs its registry once ('npm config get registry'; for a certificate problem" \
+      "'npm config set cafile FILE'); later builds use the cache $cache" >&2
+    exit 1
+  fi
+  tarball=("$work"/*.tgz)
+  [ -f "${tarball[0]}" ] || { echo "font: npm pack ended without a package file for $package@$version" >&2; exit 1; }
+  tar -xzf "${tarball[0]}" -C "$work" "$member" "$licence" ||
+    { echo "font: $package@$version lacks $member or $licence" >&2; exit 1; }
   echo "$sha256  $work/$member" | sha256sum --check --status || { echo "font: checksum mismatch for $member" >&2; exit 1; }
   mkdir -p "$cache"
   cp "$work/$member" "$font.tmp" && mv "$font.tmp" "$font"

@@ -34,6 +34,9 @@ Canvas::Canvas(int w, int h)
       surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
       cr(cairo_create(surface)) {}
 
+Canvas::Canvas(cairo_surface_t* target, int w, int h)
+    : width(w), height(h), surface(cairo_surface_reference(target)), cr(cairo_create(surface)) {}
+
 Canvas::~Canvas() {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

@@ -28,6 +28,8 @@ struct Stop {
 class Canvas {
 public:
     Canvas(int w, int h);
+    // Draws onto another cairo surface (an SVG file, for instance), which the canvas holds a reference on.
+    Canvas(cairo_surface_t* target, int w, int h);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -35,7 +37,7 @@ public:
     cairo_t* Cr() { return cr; }
     int Width() const { return width; }
     int Height() const { return height; }
-    Bitmap ToBitmap();
+    Bitmap ToBitmap();  // only for a canvas of its own image surface
 
     // Paths (appended to the current path).
     void RoundedRect(double x, double y, double w, double h, double r);

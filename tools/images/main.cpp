@@ -1,20 +1,24 @@
 // The image tool: draws every shipped picture of one resolution class (or the unsized common pictures),
 // packs the class's image-list pages, writes the list and the loose files, and scrambles the shipped files
 // last. With "previews" it reads a class's shipped files back and draws the previews from them; with
-// "preload" it writes the generated preload table.
+// "preload" it writes the generated preload table; with "icons" the program's desktop icons in the icon
+// theme's layout (hicolor/<size>x<size>/apps/tintwell.png and hicolor/scalable/apps/tintwell.svg).
 //
 //   tintwell_images class <240x360|320x480|640x960|1280x1920> <out dir> <font file>
 //   tintwell_images common <out dir> <font file>
 //   tintwell_images previews <240x360|320x480|640x960|1280x1920|common> <out dir> <preview dir> <font file>
 //   tintwell_images preload <out dir>
+//   tintwell_images icons <out dir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AppIcon.h"
 #include "BoardPreview.h"
 #include "Canvas.h"
 #include "ImageList.h"
@@ -193,12 +197,31 @@ int RunPreviews(const std::string& which, const std::string& out, const std::str
     return 0;
 }
 
+int RunIcons(const std::string& out) {
+    namespace fs = std::filesystem;
+    for (const int side : APP_ICON_SIZES) {
+        const std::string size = std::to_string(side);
+        const fs::path dir = fs::path(out) / "hicolor" / (size + "x" + size) / "apps";
+        fs::create_directories(dir);
+        if (!WriteFileBytes((dir / "tintwell.png").string(), EncodePng(PaintAppIcon(side)))) {
+            std::fprintf(stderr, "images: cannot write %s/tintwell.png\n", dir.c_str());
+            return 1;
+        }
+    }
+    const fs::path scalable = fs::path(out) / "hicolor" / "scalable" / "apps";
+    fs::create_directories(scalable);
+    if (!WriteAppIconSvg((scalable / "tintwell.svg").string(), 128)) return 1;
+    std::printf("images: %zu icon sizes and the scalable icon\n", std::size(APP_ICON_SIZES));
+    return 0;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: tintwell_images class <class> <out dir> <font>\n"
                  "       tintwell_images common <out dir> <font>\n"
                  "       tintwell_images previews <class|common> <out dir> <preview dir> <font>\n"
-                 "       tintwell_images preload <out dir>\n");
+                 "       tintwell_images preload <out dir>\n"
+                 "       tintwell_images icons <out dir>\n");
     return 2;
 }
 
@@ -211,6 +234,8 @@ int main(int argc, char** argv) {
     int rc = 0;
     if (mode == "preload") {
         rc = WritePreloadTable(argv[2]) ? 0 : 1;
+    } else if (mode == "icons") {
+        rc = RunIcons(argv[2]);
     } else if (mode == "class" && argc == 5) {
         const ResolutionClass* found = FindClass(argv[2]);
         if (found == nullptr) return Usage();
