@@ -6,9 +6,11 @@
 #include "KIV_Color.h"
 #include "KIV_DelayAction.h"
 #include "KIV_DelegatorAction.h"
+#include "KIV_GameTexts.h"
 #include "KIV_HomeScene.h"
 #include "KIV_ImageBase.h"
 #include "KIV_LayerClassFactory.h"
+#include "KIV_PendingScene.h"
 #include "KIV_SceneAppearance.h"
 #include "KIV_SequentialAction.h"
 
@@ -149,9 +151,11 @@ void CelebrationScene::FinishAppearance() {
 
 void CelebrationScene::ShowPackageList() {
     FinishAppearance();
-    Ptr<ClassFactory> home = new LayerClassFactory<HomeScene>();
-    InitializeNavigation(home);
-    OnSetScene(home);
+    Ptr<Array<ClassFactory*>> path = new Array<ClassFactory*>();
+    path->Add(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
+    // The pack list's place until its screen exists, as the home screen's "Play" has it.
+    path->Add(Ptr<ClassFactory>(new PendingScene::Factory(_STR_PACKAGES->Load())));
+    InitializeNavigation(path);
 }
 
 void CelebrationScene::OpenNext(ClassFactory* factory) {

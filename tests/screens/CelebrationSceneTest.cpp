@@ -24,6 +24,7 @@
 #include "KIV_PackageCompletedScene.h"
 #include "KIV_PackageManager.h"
 #include "KIV_PackagesCompletedScene.h"
+#include "KIV_PendingScene.h"
 #include "KIV_PuzzleSolveInfo.h"
 #include "KIV_StarsCompletedScene.h"
 #include "KIV_WinScore.h"
@@ -55,6 +56,7 @@ std::string Kind(Scene* scene) {
     if (dynamic_cast<PackagesCompletedScene*>(scene)) return "all packs";
     if (dynamic_cast<StarsCompletedScene*>(scene)) return "all stars";
     if (dynamic_cast<HomeScene*>(scene)) return "home";
+    if (dynamic_cast<PendingScene*>(scene)) return "pack list";
     if (dynamic_cast<LevelScreen*>(scene)) return "level";
     return "other";
 }
@@ -169,7 +171,7 @@ TEST_F(CelebrationSceneTest, WinsOpenTheCelebrationsDueInTheirOrderAndEachTouchL
          [] { SolveAllButLast(Pack("LULA"), 2); },
          "LULA",
          -1,
-         {"pack", "home"}},
+         {"pack", "pack list"}},
         {"the last unsolved level of all packs, in a pack that lacks stars",
          [] {
              SolveAllPacksBut("LULA");
@@ -177,7 +179,7 @@ TEST_F(CelebrationSceneTest, WinsOpenTheCelebrationsDueInTheirOrderAndEachTouchL
          },
          "LULA",
          -1,
-         {"pack", "all packs", "home"}},
+         {"pack", "all packs", "pack list"}},
         {"the last unsolved level of all packs, in a pack with every star while another lacks some",
          [] {
              SolveAllPacksBut("LULA");
@@ -186,7 +188,7 @@ TEST_F(CelebrationSceneTest, WinsOpenTheCelebrationsDueInTheirOrderAndEachTouchL
          },
          "LULA",
          -1,
-         {"pack", "home"}},
+         {"pack", "pack list"}},
         {"the last missing star of all packs",
          [] {
              SolveAllPacksBut("LULA");
@@ -195,7 +197,7 @@ TEST_F(CelebrationSceneTest, WinsOpenTheCelebrationsDueInTheirOrderAndEachTouchL
          },
          "LULA",
          0,
-         {"pack", "all stars", "home"}},
+         {"pack", "all stars", "pack list"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,6 +209,11 @@ TEST_F(CelebrationSceneTest, WinsOpenTheCelebrationsDueInTheirOrderAndEachTouchL
         Leave();
         EXPECT_EQ(Config::Shared()->GetReportPackage()->GetLength(), 0) << "celebrated once";
         EXPECT_EQ(TouchThrough(), c.kinds);
+        // The history is the home screen and the pack list.
+        EXPECT_EQ(NavigationScene::GetHistoryLength(), 2);
+        host->Back();
+        host->Advance(ARRIVAL);
+        EXPECT_EQ(Kind(Shown()), "home");
         TearDown();
     }
 }
@@ -220,10 +227,10 @@ TEST_F(CelebrationSceneTest, TheDebugFlagsForceTheLaterCelebrations) {
         std::vector<std::string> kinds;
     };
     const Case cases[] = {
-        {true, false, 3, {"pack", "all packs", "home"}},
-        {false, true, 3, {"pack", "all stars", "home"}},
-        {false, true, 2, {"pack", "home"}},
-        {true, true, 2, {"pack", "all packs", "all stars", "home"}},
+        {true, false, 3, {"pack", "all packs", "pack list"}},
+        {false, true, 3, {"pack", "all stars", "pack list"}},
+        {false, true, 2, {"pack", "pack list"}},
+        {true, true, 2, {"pack", "all packs", "all stars", "pack list"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.allPackages) + std::to_string(c.allStars) + std::to_string(c.first));
@@ -347,7 +354,7 @@ TEST_F(CelebrationSceneTest, ATouchOrTheBackKeyDuringTheAppearanceClosesAtOnce) 
         } else {
             host->Tap(100, 100);
         }
-        EXPECT_EQ(Kind(Shown()), "home");
+        EXPECT_EQ(Kind(Shown()), "pack list");
         EXPECT_EQ(scene->GetParticles(), nullptr);
         EXPECT_TRUE(SoundCalled("PlayMusic bk_menu"));
         EXPECT_TRUE(MainWindow::Shared()->GetBackgroundName()->Equals(AppConst::IMAGE_BK));
