@@ -89,6 +89,11 @@ void DesktopBridge::SetIndents(int top, int bottom) {
     settings.indentBottom = bottom;
 }
 
+void DesktopBridge::SetWindowSize(int width, int height) {
+    settings.width = width;
+    settings.height = height;
+}
+
 void DesktopBridge::setKeepScreenOn(int on) {
     keepScreenOn = on != 0;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;

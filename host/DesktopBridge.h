@@ -48,6 +48,8 @@ public:
 
     void SetLanguage(std::string language) { settings.language = std::move(language); }
     void SetIndents(int top, int bottom);
+    // The frame's new pixel size: the density and the default font size follow it.
+    void SetWindowSize(int width, int height);
     void SetNativeTimer(bool supported) { settings.nativeTimer = supported; }
     const std::vector<std::string>& OpenedUrls() const { return opened; }  // the web forms handed out
     bool KeepsScreenOn() const { return keepScreenOn; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+
+#include "KIV_KeyCodes.h"
 
 namespace Tintwell {
 
@@ -88,6 +91,14 @@ void HeadlessHost::Back() {
     vorra::Engine::Get().BackKey();
 }
 
+void HeadlessHost::Key(int code) {
+    if (code == Kiv::KeyCodes::BACK) {
+        Back();
+        return;
+    }
+    vorra::Engine::Get().Key(code);
+}
+
 void HeadlessHost::Background() {
     core.EnterBackground();
 }
@@ -104,11 +115,69 @@ void HeadlessHost::SetIndents(int top, int bottom) {
     core.Bridge().SetIndents(top, bottom);
 }
 
+void HeadlessHost::Resize(int width, int height) {
+    core.Resize(width, height);
+}
+
 bool HeadlessHost::Screenshot(const std::string& file) {
     vorra::Engine& engine = vorra::Engine::Get();
     if (engine.HasEnded()) return false;
     engine.Draw();
     return engine.SaveScreenshot(file);
+}
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted.push_back('\\');
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
+        quoted.push_back(static_cast<unsigned char>(c) < ' ' ? '?' : c);
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string HeadlessHost::DumpLine(const Kiv::HostBridge::ShownLayer& layer) {
+    const auto pixels = [](double v) { return std::to_string(std::lround(v)); };
+    std::string line(static_cast<std::size_t>(layer.depth) * 2, ' ');
+    line += layer.className;
+    if (!layer.text.empty()) line.append(" ").append(Quoted(layer.text));
+    line.append(" ").append(pixels(layer.left)).append(",").append(pixels(layer.top));
+    line.append(" ").append(pixels(layer.width)).append("x").append(pixels(layer.height));
+    line += layer.enabled ? " enabled" : " disabled";
+    if (layer.clickable) line += " clickable";
+    return line;
+}
+
+bool HeadlessHost::Dump(const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (const Kiv::HostBridge::ShownLayer& layer : ShownLayers())
+        out << DumpLine(layer) << '\n';
+    out.close();
+    return static_cast<bool>(out);
+}
+
+bool HeadlessHost::TapText(const std::string& text, std::string* error) {
+    std::vector<Kiv::HostBridge::ShownLayer> found;
+    for (const Kiv::HostBridge::ShownLayer& layer : ShownLayers()) {
+        if (layer.clickable && layer.enabled && layer.text == text) found.push_back(layer);
+    }
+    if (found.size() != 1) {
+        const std::string count = found.empty() ? std::string("no") : std::to_string(found.size());
+        *error = count + (found.size() > 1 ? " visible, enabled clickables" : " visible, enabled clickable") +
+                 " with the text " + Quoted(text);
+        return false;
+    }
+    const Kiv::HostBridge::ShownLayer& target = found.front();
+    Tap(static_cast<float>(target.left + target.width / 2),
+        static_cast<float>(target.top + target.height / 2));
+    return true;
 }
 
 void HeadlessHost::Quit() {
@@ -171,6 +240,20 @@ bool HeadlessHost::RunStep(const ScriptStep& step, std::string* error) {
             break;
         case Kind::Quit:
             Quit();
+            break;
+        case Kind::Dump:
+            if (!Dump(step.text)) {
+                *error = "cannot write the dump " + step.text;
+                return false;
+            }
+            break;
+        case Kind::TapText:
+            return TapText(step.text, error);
+        case Kind::Key:
+            Key(step.key);
+            break;
+        case Kind::Size:
+            Resize(static_cast<int>(step.x), static_cast<int>(step.y));
             break;
     }
     return true;

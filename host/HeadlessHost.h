@@ -10,6 +10,7 @@
 
 #include "HeadlessScript.h"
 #include "HostCore.h"
+#include "KIV_HostBridge.h"
 #include "vorra/Clock.h"
 #include "vorra/SoundPlayer.h"
 
@@ -35,11 +36,23 @@ public:
     // Wheel steps with the pointer at (x, y), positive to the right and downwards.
     void Wheel(float x, float y, float dx, float dy);
     void Back();
+    // A key of Kiv::KeyCodes; Escape is the back key.
+    void Key(int code);
     void Background();
     void Foreground();
     void SetLanguage(const std::string& language);
     void SetIndents(int top, int bottom);
+    // The frame takes the new size, as a resized window does.
+    void Resize(int width, int height);
     bool Screenshot(const std::string& file);
+    // The visible layers of the window, one line each (see DumpLine).
+    std::vector<Kiv::HostBridge::ShownLayer> ShownLayers() const { return Kiv::HostBridge::ShownLayers(); }
+    bool Dump(const std::string& file);
+    // Taps the centre of the one visible, enabled clickable whose text is text; false with the reason when
+    // there is none or more than one.
+    bool TapText(const std::string& text, std::string* error);
+    // Indent, class, the text in quotes (when any), x,y wxh in window pixels, enabled, clickable.
+    static std::string DumpLine(const Kiv::HostBridge::ShownLayer& layer);
     void Quit();         // the terminate path
     void ContextLost();  // as if the renderer had lost its textures
 

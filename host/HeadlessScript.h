@@ -22,14 +22,21 @@ struct ScriptStep {
         Language,
         Shot,
         Reload,
-        Quit
+        Quit,
+        Dump,
+        TapText,
+        Key,
+        Size
     };
 
     Kind kind = Kind::Wait;
-    float x = 0;  // Wait: the seconds; Down, Move, Tap: the point
+    float x = 0;  // Wait: the seconds; Down, Move, Tap: the point; Size: the width and height
     float y = 0;
-    std::string text;  // Language: two lower-case letters; Shot: a file name ending in ".png"
-    int line = 0;      // from 1, for messages
+    // Language: two lower-case letters; Shot: a file name ending in ".png"; Dump: a file name; TapText: the
+    // text, the rest of the line without the blanks around it
+    std::string text;
+    int key = 0;   // Key: a code of Kiv::KeyCodes
+    int line = 0;  // from 1, for messages
 };
 
 struct HeadlessScript {
@@ -37,6 +44,7 @@ struct HeadlessScript {
     static constexpr float MAX_COORDINATE =
         65535;                                    // beyond any window, so every point stays a float in range
     static constexpr std::size_t MAX_SHOWN = 40;  // bytes of a bad word repeated in a message
+    static constexpr std::size_t MAX_TEXT = 200;  // bytes of a tap-text text or a dump file name
 
     // False with "line N: ..." for the first malformed line; `steps` then holds the steps before it.
     static bool Parse(std::string_view text, std::vector<ScriptStep>* steps, std::string* error);

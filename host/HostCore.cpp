@@ -105,13 +105,21 @@ bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDeleg
     config.writableDir = WritableDir(options);
     config.defaultFontFile = SystemFont(options);
     config.particleSeed = options.seed;
+    config.resizable = !options.headless;
+    config.minWidth = std::min(MIN_RESIZED_SIDE, config.width);
+    config.minHeight = std::min(MIN_RESIZED_SIDE, config.height);
+    config.fullscreen = options.fullscreen && !options.headless;
     if (!CheckAssetsDir(config.assetsDir) || !LockWritableDir(config.writableDir, options.headless))
         return false;
-    if (!vorra::Engine::Get().Init(config)) return false;
+    vorra::Engine& engine = vorra::Engine::Get();
+    if (!engine.Init(config)) return false;
+    // A window on a high-density screen has more pixels than its size in the desktop's units.
+    frameWidth = engine.FrameWidth();
+    frameHeight = engine.FrameHeight();
 
     DesktopBridge::Settings s;
-    s.width = config.width;
-    s.height = config.height;
+    s.width = frameWidth;
+    s.height = frameHeight;
     s.dpi = options.dpi;
     s.fontSize = options.fontSize;
     s.store = options.store;
@@ -130,7 +138,7 @@ bool HostCore::Start(const HostOptions& options, std::unique_ptr<vorra::AppDeleg
     terminated = false;
     started = true;
     frames = 0;
-    app->OnRendererInit(config.width, config.height);
+    app->OnRendererInit(frameWidth, frameHeight);
     app->OnLaunch();
     return true;
 }
@@ -189,6 +197,23 @@ void HostCore::Terminate() {
     vorra::Engine::Get().TouchCancel();
     app->OnTerminate();
     vorra::Engine::Get().End();
+}
+
+void HostCore::Resize(int width, int height) {
+    if (!started || HasEnded()) return;
+    vorra::Engine::Get().SetFrameSize(width, height);
+    FollowWindowSize();
+}
+
+void HostCore::FollowWindowSize() {
+    if (!started || HasEnded()) return;
+    vorra::Engine& engine = vorra::Engine::Get();
+    engine.FollowWindowSize();
+    if (engine.FrameWidth() == frameWidth && engine.FrameHeight() == frameHeight) return;
+    frameWidth = engine.FrameWidth();
+    frameHeight = engine.FrameHeight();
+    bridge->SetWindowSize(frameWidth, frameHeight);
+    app->OnResize(frameWidth, frameHeight);
 }
 
 double HostCore::SecondsUntilTick() const {

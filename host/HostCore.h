@@ -32,6 +32,10 @@ public:
     void EnterForeground();
     void Terminate();  // the application saves and ends the engine; nothing happens a second time
     void ContextLost();
+    // The frame took a new pixel size (windowed: the window's; headless: width x height): the bridge's
+    // metrics and the application follow. Nothing when the size is unchanged.
+    void Resize(int width, int height);
+    void FollowWindowSize();
     bool InBackground() const { return background; }
     void CountFrame() { ++frames; }
     int Frames() const { return frames; }
@@ -68,6 +72,8 @@ private:
     bool terminated = false;
     bool started = false;
     int frames = 0;
+    int frameWidth = 0;
+    int frameHeight = 0;
     static inline volatile std::sig_atomic_t _terminateRequested = 0;
 };
 

@@ -68,7 +68,9 @@ bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* o, std:
                                                 {"--help", &o->help},
                                                 {"-h", &o->help},
                                                 {"--version", &o->version},
-                                                {"--touch-test", &o->touchTest}};
+                                                {"--touch-test", &o->touchTest},
+                                                {"--debug", &o->debug},
+                                                {"--fullscreen", &o->fullscreen}};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (const auto f = flags.find(a); f != flags.end()) {
@@ -110,9 +112,8 @@ std::string HostUsage() {
     return "Usage: tintwell [options]\n"
            "Tintwell, a colour-flood puzzle game.\n"
            "\n"
-           "  --size WxH          window size in pixels, 64 to 4096 a side (default: 2:3 portrait, 85 % of "
-           "the\n"
-           "                      desktop height; headless: 640x960)\n"
+           "  --size WxH          window size in pixels, 64 to 4096 a side (default: the remembered size,\n"
+           "                      else 2:3 portrait, 85 % of the desktop height; headless: 640x960)\n"
            "  --data DIR          writable folder, used by one game at a time (default:\n"
            "                      $XDG_DATA_HOME/tintwell/)\n"
            "  --assets DIR        resource folder (default: next to the program)\n"
@@ -129,16 +130,23 @@ std::string HostUsage() {
            "  --seed N            particle seed\n"
            "  --frames N          end after N frames (windowed)\n"
            "  --touch-test        start the automatic random touch test at launch\n"
+           "  --fullscreen        start in full screen (F11 or Alt+Enter toggles it)\n"
+           "  --debug             the debug keys: F3 background and back, F4 a lost renderer\n"
            "  --headless          draw off-screen with a manual clock; no display, no sound device\n"
            "  --script FILE       headless steps, one a line: wait S | down X Y | move X Y | up | cancel |\n"
            "                      tap X Y | back | background | foreground | lang xx | shot FILE.png |\n"
-           "                      reload (a lost renderer) | quit\n"
+           "                      reload (a lost renderer) | quit | dump FILE (the visible layers) |\n"
+           "                      tap-text TEXT (the one clickable showing TEXT) | key NAME (tab,\n"
+           "                      shift+tab, enter, space, escape, up, down, left, right, pageup,\n"
+           "                      pagedown, home, end, f1...f12, a...z, 0...9, with ctrl+, shift+, alt+) |\n"
+           "                      size W H (the window resized)\n"
            "  --version           print the version\n"
            "  --help              print this help\n"
            "\n"
-           "Keys: Escape is the back key. Closing the window, Ctrl+C and SIGTERM save and quit.\n"
-           "Debug keys: F3 background and back, F11 a lost renderer, F12 a screenshot into the data "
-           "folder.\n";
+           "Keys: Escape is the back key; Tab, Shift+Tab and the arrows move the focus, Enter and Space\n"
+           "click it; F11 or Alt+Enter full screen; F12 a screenshot into the pictures folder (else the\n"
+           "data folder). The window's size and full screen are remembered in\n"
+           "$XDG_CONFIG_HOME/tintwell/. Closing the window, Ctrl+C and SIGTERM save and quit.\n";
 }
 
 std::string HostVersion() {

@@ -12,6 +12,8 @@ namespace Tintwell {
 // whole area in memory on every frame (16384 x 16384 would be a gigabyte) for nothing a screen can show.
 constexpr int MAX_WINDOW_SIDE = 4096;
 constexpr int MIN_WINDOW_SIDE = 64;
+// The smallest window the player may resize to (a smaller --size stays as asked).
+constexpr int MIN_RESIZED_SIDE = 320;
 
 struct HostOptions {
     int width = 0;  // 0: a 2:3 portrait window of about 85 % of the desktop's usable height
@@ -33,7 +35,9 @@ struct HostOptions {
     std::string script;
     int frames = -1;  // windowed: end through the terminate path after this many frames
     std::uint32_t seed = 1;
-    bool touchTest = false;  // the automatic random touch test runs from the launch
+    bool touchTest = false;   // the automatic random touch test runs from the launch
+    bool debug = false;       // the host's debug keys
+    bool fullscreen = false;  // windowed: start in desktop full screen
     bool help = false;
     bool version = false;
 };

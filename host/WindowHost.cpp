@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "EventMapper.h"
+#include "vorra/Bitmap.h"
 #include "vorra/Clock.h"
+#include "vorra/ResourceLoader.h"
 
 namespace Tintwell {
 
@@ -23,6 +27,43 @@ void WindowHost::DefaultSize(int usableWidth, int usableHeight, int* width, int*
     *height = std::max(h, 96);
 }
 
+WindowState WindowHost::StartState(const HostOptions& options, const WindowState* remembered, int usableWidth,
+                                   int usableHeight) {
+    WindowState state;
+    if (options.width > 0) {
+        state.width = options.width;
+        state.height = options.height;
+    } else if (remembered != nullptr) {
+        state = *remembered;
+        state.FitInto(usableWidth, usableHeight);
+    } else {
+        DefaultSize(usableWidth, usableHeight, &state.width, &state.height);
+    }
+    state.fullscreen =
+        options.fullscreen || (options.width <= 0 && remembered != nullptr && remembered->fullscreen);
+    return state;
+}
+
+std::string WindowHost::IconFile(const std::string& assetsDir) {
+    for (const char* name : ICON_FILES) {
+        std::error_code e;
+        const std::string file = assetsDir + name;
+        if (std::filesystem::is_regular_file(file, e)) return file;
+    }
+    return {};
+}
+
+// No icon is no error: a desktop file gives Wayland its icon anyway.
+void WindowHost::SetIcon(const std::string& assetsDir) {
+    const std::string file = IconFile(assetsDir);
+    std::vector<std::uint8_t> bytes;
+    vorra::Bitmap icon;
+    if (file.empty() || !vorra::ReadWholeFile(file, &bytes) ||
+        !vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &icon) ||
+        !vorra::Engine::Get().SetWindowIcon(icon))
+        std::fprintf(stderr, "tintwell: the window has no icon (none found beside %s)\n", assetsDir.c_str());
+}
+
 // Until the next tick is due, rounded up so that the wait ends at or after it; never longer than the idle
 // wait, so that a signal is noticed.
 int WindowHost::WaitMilliseconds() const {
@@ -35,21 +76,30 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM take our terminate path
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // mouse events only: fingers arrive as the mouse
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (options.width <= 0) {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            std::fprintf(stderr, "tintwell: no display: %s\n", SDL_GetError());
-            return 1;
-        }
-        SDL_Rect usable{0, 0, 640, 1130};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        DefaultSize(usable.w, usable.h, &options.width, &options.height);
+    SDL_SetHint(SDL_HINT_APP_NAME, "Tintwell");
+    // The window's class (X11) and app id (Wayland) name the desktop file; the caller's own choice stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", APP_ID, 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "tintwell: no display: %s\n", SDL_GetError());
+        return 1;
     }
+    SDL_Rect usable{0, 0, 640, 1130};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const std::string stateFile = WindowState::File();
+    WindowState remembered;
+    const bool known = WindowState::Load(stateFile, &remembered);
+    WindowState state = StartState(options, known ? &remembered : nullptr, usable.w, usable.h);
+    options.width = state.width;
+    options.height = state.height;
+    options.fullscreen = state.fullscreen;
     if (!core.Start(options, std::move(app))) {
         core.Stop();
         return 1;
     }
     vorra::Engine& engine = vorra::Engine::Get();
-    EventMapper events(core);
+    SetIcon(HostCore::AssetsDir(options));
+    EventMapper events(core, options.debug);
     while (!engine.HasEnded()) {
         if (HostCore::TakeTerminateRequest()) {
             core.Terminate();
@@ -70,7 +120,15 @@ int WindowHost::Run(HostOptions options, std::unique_ptr<vorra::AppDelegate> app
         core.CountFrame();
         if (core.Frames() == options.frames) core.Terminate();
     }
+    // The size outside full screen, kept while full screen hides it.
+    if (events.WindowedWidth() > 0) {
+        state.width = events.WindowedWidth();
+        state.height = events.WindowedHeight();
+    }
+    state.fullscreen = engine.IsFullscreen();
     core.Stop();
+    if (!stateFile.empty() && !state.Save(stateFile))
+        std::fprintf(stderr, "tintwell: cannot remember the window in %s\n", stateFile.c_str());
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "KIV_Image.h"
 #include "KIV_ImageBase.h"
 #include "KIV_ImageListParser.h"
+#include "KIV_LayerInspector.h"
 #include "KIV_Library.h"
 #include "KIV_LocalStr.h"
 #include "KIV_PDDeviceImpl.h"
@@ -95,6 +96,7 @@ void KernelApp::OnLaunch() {
     Audio::SetPlayer(new AudioPlayerImpl(&vorra::Engine::Get().Sound()));
     LocalStr::SetPlatform(&LocaleForTexts, &PAPI_OpenTextFile);
     PAPI_SetIndentHandler(&ApplyIndents);
+    LayerInspector::Install();
 
     _controller = _CreateAppController();
     _deviceSite = new DeviceSiteImpl();
@@ -202,7 +204,22 @@ void KernelApp::SetOrientation(int orientation) {
     KIV_ASSERT(orientation != 0);
     if (orientation == _orientation) return;
     _orientation = orientation;
-    bool portrait = orientation == 1 || orientation == 2;
+    ApplyOrientation();
+}
+
+void KernelApp::OnResize(int width, int height) {
+    if (!_launched || _terminated || width <= 0 || height <= 0) return;
+    if (width == _windowWidth && height == _windowHeight) return;
+    // The display as it stands in the current orientation makes a window of the new size.
+    const bool portrait = _orientation == 1 || _orientation == 2;
+    _displayWidth = portrait ? width : height;
+    _displayHeight = portrait ? height : width;
+    _displayBase = (width + height) * 0.5;
+    ApplyOrientation();
+}
+
+void KernelApp::ApplyOrientation() {
+    bool portrait = _orientation == 1 || _orientation == 2;
     _windowWidth = portrait ? _displayWidth : _displayHeight;
     _windowHeight = portrait ? _displayHeight : _displayWidth;
     vorra::Engine::Get().SetFrameSize(_windowWidth, _windowHeight);

@@ -48,6 +48,9 @@ public:
     void OnEnterBackground() override;
     void OnEnterForeground() override;
     void OnTerminate() override { Terminate(); }
+    // The display itself took a new size (the desktop window was resized): the path of a turn of the
+    // device, with the new size as the display's.
+    void OnResize(int width, int height) override;
 
     // --- Frames ---
     void ConfigureFrameTimer();
@@ -107,6 +110,8 @@ public:
 
 private:
     void CreateEngineObjects();
+    // The window size for the orientation, applied to the engine objects and told to the window.
+    void ApplyOrientation();
     static void ResetStaticsOnRelaunch();
     void LoadSettings();
     void ReadImageList(Str* name);

@@ -46,4 +46,9 @@ void VorraLayer::BackKey() {
     KernelApp::Terminate();
 }
 
+void VorraLayer::Key(int code) {
+    PDWindowSite* site = kernel->GetWindowSite();
+    if (site && !site->OnKeyDown(code)) site->OnKeyUp(code);
+}
+
 }  // namespace Kiv

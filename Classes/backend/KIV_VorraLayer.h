@@ -1,6 +1,6 @@
-// The kernel's input layer: the engine node under the scene that receives every touch, the wheel and the back
-// key, keeps touches and wheel steps inside the indents away from the window, and forwards the rest to the
-// window site in window pixels.
+// The kernel's input layer: the engine node under the scene that receives every touch, the wheel, the back
+// key and the other keys, keeps touches and wheel steps inside the indents away from the window, and forwards
+// the rest to the window site in window pixels.
 #pragma once
 
 #include "vorra/InputDelegate.h"
@@ -21,6 +21,8 @@ public:
     void Wheel(float x, float y, float dx, float dy) override;
     // Key-down, then key-up when not handled, then the end of the application when neither handled it.
     void BackKey() override;
+    // Key-down, then key-up when not handled; an unhandled key does nothing.
+    void Key(int code) override;
 
 private:
     bool IsInsideUsableArea(float x, float y) const;

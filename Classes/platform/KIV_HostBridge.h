@@ -1,9 +1,11 @@
 // The host bridge: the questions the framework asks the program that hosts it (density, store, links,
 // indents, keeping the screen on, network, text measuring, font size, language, native timer). The desktop
-// host and the test host implement it; the platform API is its only caller.
+// host and the test host implement it; the platform API is its only caller. Beside it, the inspection hook
+// the framework installs so that the headless host can tell what is on screen.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Kiv {
 
@@ -32,8 +34,25 @@ public:
     static void Install(HostBridge* bridge) { _current = bridge; }  // null removes it
     static HostBridge* Current() { return _current; }
 
+    // One visible layer of the window, in tree order (a popup last), as the headless host's dump shows it.
+    struct ShownLayer {
+        int depth = 0;          // 0 for a top-level layer
+        std::string className;  // without its namespace
+        std::string text;       // a label's text; for a clickable, the first text of the control it covers
+        double left = 0, top = 0, width = 0, height = 0;  // window pixels, indents included
+        bool enabled = false;
+        bool clickable = false;  // a clickable that a touch could reach now (not beneath a popup)
+    };
+    using Inspector = std::vector<ShownLayer> (*)();
+    static void InstallInspector(Inspector inspector) { _inspector = inspector; }  // null removes it
+    // Nothing when no framework has installed its inspector.
+    static std::vector<ShownLayer> ShownLayers() {
+        return _inspector ? _inspector() : std::vector<ShownLayer>();
+    }
+
 private:
     static inline HostBridge* _current = nullptr;
+    static inline Inspector _inspector = nullptr;
 };
 
 }  // namespace Kiv

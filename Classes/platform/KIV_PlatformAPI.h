@@ -26,7 +26,7 @@ inline constexpr int PAPI_STORE_SAMSUNG = 6;
 inline constexpr int PAPI_STORE_NONE = 7;
 
 // ---- start and per frame ----
-void PAPI_Init();      // the resource list, the audio files, the unscrambler on the engine's loader
+void PAPI_Init();      // the resource list, the audio files, the unscrambler on the loader; forgets the store
 void PAPI_Shutdown();  // forgets the lists and the store code
 // Receives the indents PAPI_Frame reads (left, top, right, bottom); the kernel installs its SetWindowIndent.
 using PAPI_IndentHandler = void (*)(int left, int top, int right, int bottom);

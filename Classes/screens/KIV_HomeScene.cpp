@@ -50,6 +50,9 @@ constexpr int Z_TWINKLES = 3;
 // The logo's width as a share of the screen's, and where its drops and twinkles sit on it.
 constexpr double LOGO_WIDTH_PORTRAIT = 0.8;
 constexpr double LOGO_WIDTH_LANDSCAPE = 0.4;
+// At most this share of a landscape screen's width for the main buttons, so that a narrow window keeps room
+// for the icon column beside them.
+constexpr double BUTTONS_WIDTH_LANDSCAPE = 0.6;
 constexpr double DROPS_WIDTH = 0.849;
 constexpr double DROPS_TOP = 0.84;
 constexpr double TWINKLE_WIDTH = 0.2;
@@ -152,8 +155,9 @@ void HomeScene::LayoutLogo(double width, double indent) {
     logoDrops->CenterHorz();
 }
 
-// Play at least half the screen wide, all four as wide as the widest, and as high as the room under the
-// drops allows, spaced by equal gaps with two above Play (and the icons' room below in portrait).
+// Play at least half the screen wide, all four as wide as the widest (never wider than the screen leaves
+// room for), and as high as the room under the drops allows, spaced by equal gaps with two above Play (and
+// the icons' room below in portrait).
 double HomeScene::LayoutMainButtons(double* gap) {
     const double w = GetWidth();
     const bool portrait = IsPortrait();
@@ -164,6 +168,8 @@ double HomeScene::LayoutMainButtons(double* gap) {
     double widest = 0;
     for (Button* b : buttons)
         widest = std::max(widest, b->GetWidth());
+    // A resized window may be narrower than the buttons' texts want.
+    widest = std::min(widest, portrait ? w - 2 * GetMinIndent() : w * BUTTONS_WIDTH_LANDSCAPE);
     const double free = GetHeight() - logoDrops->GetBottom();
     const int rows = portrait ? 5 : 4;
     const double height = std::min(0.9 * free / rows, play->GetHeight());

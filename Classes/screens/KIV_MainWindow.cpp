@@ -1,6 +1,7 @@
 #include "KIV_MainWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numbers>
 
 #include "KIV_AppConst.h"
@@ -10,6 +11,9 @@
 #include "KIV_Point.h"
 #include "KIV_PreloadScene.h"
 #include "KIV_ScenePreviewRelay.h"
+#include "KIV_SequentialAction.h"
+#include "KIV_TransparencyAction.h"
+#include "KIV_VisibleAction.h"
 
 namespace Tintwell {
 
@@ -130,8 +134,28 @@ bool MainWindow::IsDerrickWanted() const {
 void MainWindow::UpdateDerrickVisibility() {
     if (!derrickLayer) return;
     const bool visible = IsDerrickWanted();
-    for (Sprite* sprite : {derrickBase.Get(), derrickBeam.Get(), derrickPail.Get()})
-        sprite->SetVisibleFlagAnimated(visible, DERRICK_FADE);
+    FadeDerrickSprite(0, derrickBase, visible);
+    FadeDerrickSprite(1, derrickBeam, visible);
+    FadeDerrickSprite(2, derrickPail, visible);
+}
+
+// From wherever the previous fade has got to: two fades running against each other would end hidden, or
+// restore a transparency taken in the middle of a fade.
+void MainWindow::FadeDerrickSprite(int index, Sprite* sprite, bool visible) {
+    Ptr<Action>& fade = derrickFades[index];
+    if (fade) fade->Stop();
+    const int from = sprite->GetVisibleFlag() ? sprite->GetTransparency() : 0;
+    const int to = visible ? DERRICK_TRANSPARENCY : 0;
+    const double seconds = DERRICK_FADE * std::abs(to - from) / DERRICK_TRANSPARENCY;
+    if (visible) {
+        fade = SequentialAction::Combine(new VisibleAction(sprite, true),
+                                         new TransparencyAction(sprite, from, to, seconds));
+    } else {
+        fade = SequentialAction::Combine(new TransparencyAction(sprite, from, 0, seconds),
+                                         new VisibleAction(sprite, false),
+                                         new TransparencyAction(sprite, 0, DERRICK_TRANSPARENCY, 0));
+    }
+    fade->Start(sprite, ACTIVITY_FINISH_WHEN_INACTIVE);
 }
 
 void MainWindow::UpdateDerrickLayout() {

@@ -3,6 +3,7 @@
 // gets fewer stars; the Atlantida picture has no derrick.
 #pragma once
 
+#include "KIV_Action.h"
 #include "KIV_AppNavigationScene.h"
 #include "KIV_AppearanceSceneTransition.h"
 #include "KIV_Layer.h"
@@ -62,6 +63,7 @@ private:
     void UpdateDerrickLayout();
     void UpdateDerrick();
     void UpdateDerrickVisibility();
+    void FadeDerrickSprite(int index, Kiv::Sprite* sprite, bool visible);
 
     static MainWindow* _shared;
 
@@ -71,6 +73,8 @@ private:
     Kiv::Ptr<Kiv::Sprite> derrickBase;
     Kiv::Ptr<Kiv::Sprite> derrickBeam;
     Kiv::Ptr<Kiv::Sprite> derrickPail;
+    // The fade of each of base, beam and pail.
+    Kiv::Ptr<Kiv::Action> derrickFades[3];
     double derrickPhase = 0;
     bool derrickShown = true;
     bool backgroundBuilt = false;

@@ -129,6 +129,8 @@ bool StarLight::CreateOne(bool spaced) {
     AddLayer(data->star, 1);
     data->glow = Sprite::Create(this, AppConst::IMAGE_STARLIGHT);
     data->glow->SetSize(GLOW_SIZE * size, GLOW_SIZE * size);
+    // The glow turns with the star: at another class it would hold the whole window at that rate.
+    data->glow->SetFPSClass(GetFPSClass());
     data->glow->SetTransparency(0);
     data->glow->SetRotation(GLOW_ROTATION);
     data->glow->Center(x, y);

@@ -151,6 +151,21 @@ void Clickable::CancelTouch() {
     ReleaseThisCapture();
 }
 
+bool Clickable::ClickByKey() {
+    if (ignoreClicks || IsTouching() || !IsActive() || !IsEnabled() || !IsVisible()) return false;
+    Ptr<Clickable> keep = this;
+    // The touch notification of a begin (a button plays its click sound then), then the press; the release
+    // comes through the delayed click, as after a quick tap.
+    touching = true;
+    CallTouchDelegator();
+    SetPressed(true);
+    touching = false;
+    GetReferredWindow()->RegisterFirstTouchEventHandler(this);
+    pendingClick = ActivityManager::DelayCall(Ptr<Delegator>(CreateWeakDelegator(METHOD_UNPRESS_PROC)),
+                                              KEY_PRESS_SECONDS, ACTIVITY_FINISH_WHEN_INACTIVE);
+    return true;
+}
+
 void Clickable::SetPressed(bool value) {
     if (value == pressed) return;
     pressed = value;

@@ -20,6 +20,7 @@ public:
     static constexpr double AUTOMATIC_CLICK_DELAY = -1.0;
     // The automatic click delay inside a scroller, so that a quick tap is seen pressed.
     static constexpr double SCROLLER_CLICK_DELAY = 0.1;
+    static constexpr double KEY_PRESS_SECONDS = 0.1;
 
     explicit Clickable(Visual* owner);
 
@@ -62,6 +63,9 @@ public:
     bool IsTouching() const { return touching || pendingClick != nullptr; }
     // Ends the touch without a click: a pending click is completed silently, the capture released.
     void CancelTouch();
+    // A click without a finger (Enter or Space on the focus): the notifications of a tap, shown pressed for
+    // KEY_PRESS_SECONDS before the click. False when a touch is in progress or the area takes no clicks now.
+    bool ClickByKey();
     void CallClickDelegator();
     void CallTouchDelegator();
     // The rectangle answered by the rect delegator for a touch at (x, y), or null.

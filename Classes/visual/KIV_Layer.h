@@ -76,6 +76,11 @@ public:
     virtual void OnResume() {}
     // The window's touch test offers this layer a step of its own; true when it made one.
     virtual bool OnTestTouch() { return false; }
+    // A descendant took the keyboard's focus: a list brings it into view.
+    virtual void OnDescendantFocused(Layer*) {}
+    // Page Up, Page Down, Home or End (Kiv::KeyCodes) with the focus inside or no focus at all: a list
+    // scrolls by a page or to an end and answers true.
+    virtual bool OnScrollKey(int) { return false; }
     // Passes the committed bounds to the backend.
     virtual void SetPDBounds();
     virtual void LeaveResizingMode();

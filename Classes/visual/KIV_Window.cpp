@@ -6,6 +6,7 @@
 #include "KIV_ActivityManager.h"
 #include "KIV_Clickable.h"
 #include "KIV_Device.h"
+#include "KIV_KeyCodes.h"
 #include "KIV_Popup.h"
 #include "KIV_WeakDelegator.h"
 #include "KIV_WindowPDSite.h"
@@ -191,6 +192,7 @@ void Window::PauseWindowAndLayers() {
 // them, so a position outside the window is dropped rather than trusted.
 bool Window::HandleSingleTouchBegin(double x, double y, int stilusType, int clickCount) {
     if (!IsInside(x, y) || !enabled) return false;
+    if (focusRing) focusRing->Hide();
     if (currentTouch) HandleSingleTouchCancel();
     delayedTouches = nullptr;
     currentTouch =
@@ -408,7 +410,12 @@ bool Window::HandleKeyDown(int key) {
     for (Layer* layer : *copy) {
         if (layer->HandleKeyEvent(key, true)) return true;
     }
-    return false;
+    return key != KeyCodes::BACK && GetFocusRing()->HandleKey(key);
+}
+
+FocusRing* Window::GetFocusRing() {
+    if (!focusRing) focusRing = new FocusRing(this);
+    return focusRing;
 }
 
 bool Window::HandleKeyUp(int key) {
@@ -476,6 +483,7 @@ void Window::HandleFrame(double seconds) {
         keepScreenMeter = nullptr;
     }
     OnFrame(seconds);
+    if (focusRing) focusRing->Follow();
 }
 
 void Window::UpdateWindowBounds() {

@@ -1,12 +1,13 @@
 // The root of everything shown on a screen: the top-level layers, the routing of every touch (a preview and
 // a normal pass through the first handlers, the capture, the current popup, the hit layer with bubbling,
 // the window's own and the final handlers) and of the keys, the current popup, the keep-screen policy, text
-// measurement and screen metrics, the frame counter and the automatic touch test.
+// measurement and screen metrics, the keyboard focus, the frame counter and the automatic touch test.
 #pragma once
 
 #include "KIV_Array.h"
 #include "KIV_DelayCall.h"
 #include "KIV_DeviceWindow.h"
+#include "KIV_FocusRing.h"
 #include "KIV_Font.h"
 #include "KIV_Layer.h"
 #include "KIV_PDRectLayer.h"
@@ -126,9 +127,12 @@ public:
     void FlushTouchEvents();
     void RestartCurrentTouchEvent();
 
-    // --- Keys (the back key is -1) ---
+    // --- Keys (Kiv::KeyCodes; the back key is -1) ---
+    // The top-level layers first; a key none of them takes goes to the keyboard focus.
     bool HandleKeyDown(int key);
     bool HandleKeyUp(int key);
+    // Made on first use.
+    FocusRing* GetFocusRing();
 
     // --- Popups ---
     bool ShowPopup(Popup* newPopup);
@@ -222,6 +226,7 @@ private:
     Ptr<PDRectLayer> testMarkerOuter;
     Ptr<PDRectLayer> testMarkerInner;
     Ptr<Array<Clickable*>> testButtons;
+    Ptr<FocusRing> focusRing;
 };
 
 }  // namespace Kiv

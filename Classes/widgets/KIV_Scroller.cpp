@@ -5,6 +5,7 @@
 
 #include "KIV_ActivityManager.h"
 #include "KIV_Double.h"
+#include "KIV_KeyCodes.h"
 #include "KIV_ObjectCast.h"
 #include "KIV_WeakDelegator.h"
 #include "KIV_Window.h"
@@ -434,6 +435,38 @@ bool Scroller::OnWheel(double dx, double dy) {
     const double step = WHEEL_STEP_INDENTS * GetDefIndent();
     InternalSetScrollPos(scrollX + moveX * step, scrollY + moveY * step, LIMIT_DRAG, 0);
     Settle(LIMIT_EXTRA);
+    return true;
+}
+
+void Scroller::OnDescendantFocused(Layer* descendant) {
+    if (content && content->IsDescendantChild(descendant)) EnsureVisible(descendant, KEY_SCROLL_SECONDS);
+}
+
+bool Scroller::OnScrollKey(int key) {
+    if (!content || !IsVisible()) return false;
+    const bool vertical = CanScrollVertically();
+    if (!vertical && !CanScrollHorizontally()) return false;
+    const double view = vertical ? GetHeight() : GetWidth();
+    const double max = vertical ? GetMaxPosY() : GetMaxPosX();
+    double at = vertical ? scrollY : scrollX;
+    switch (key) {
+        case KeyCodes::PAGE_UP:
+            at -= PAGE_SHARE * view;
+            break;
+        case KeyCodes::PAGE_DOWN:
+            at += PAGE_SHARE * view;
+            break;
+        case KeyCodes::HOME:
+            at = 0;
+            break;
+        case KeyCodes::END:
+            at = max;
+            break;
+        default:
+            return false;
+    }
+    at = std::clamp(at, 0.0, max);
+    SetScrollPos(vertical ? scrollX : at, vertical ? at : scrollY, true, KEY_SCROLL_SECONDS);
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr double PULL_PER_SECOND = 8;
     // One wheel step scrolls this many default indents.
     static constexpr double WHEEL_STEP_INDENTS = 3;
+    static constexpr double PAGE_SHARE = 0.9;
+    static constexpr double KEY_SCROLL_SECONDS = 0.25;
 
     explicit Scroller(Visual* owner);
     bool IsScroller() override { return true; }
@@ -93,6 +95,10 @@ public:
     void OnCaptureCanceled() override;
     void OnSize() override;
     bool OnWheel(double dx, double dy) override;
+    // The focused row scrolls into view; the page keys move a page (nine tenths of the view) or to an end,
+    // on the axis the list scrolls.
+    void OnDescendantFocused(Layer* descendant) override;
+    bool OnScrollKey(int key) override;
 
 protected:
     // The one path by which the position changes; true when the content is moving or moved.

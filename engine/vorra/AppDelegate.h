@@ -13,7 +13,10 @@ public:
     // The drawing surface exists, with this size in pixels. The first call comes once, before OnLaunch; a
     // later call means the renderer lost its textures (the engine has already reloaded them).
     virtual void OnRendererInit(int width, int height) = 0;
-    virtual void OnLaunch() = 0;           // once, before the first engine frame
+    virtual void OnLaunch() = 0;  // once, before the first engine frame
+    // The frame (the engine's drawing surface) has taken this new size in pixels: a resized window, full
+    // screen. Called only after OnLaunch.
+    virtual void OnResize(int, int) {}
     virtual void OnEnterBackground() = 0;  // once per stay in the background; a touch was cancelled first
     virtual void OnEnterForeground() = 0;
     // Window closed, SIGINT or SIGTERM, the end of a script: save, then end the engine (Engine::End).

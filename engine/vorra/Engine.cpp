@@ -52,12 +52,18 @@ bool Engine::CreateSurface() {
             SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     } else {
+        Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+        if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  config.width, config.height, SDL_WINDOW_SHOWN);
+                                  config.width, config.height, flags);
         if (window != nullptr) {
+            if (config.minWidth > 0 && config.minHeight > 0)
+                SDL_SetWindowMinimumSize(window, config.minWidth, config.minHeight);
             renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
             if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         }
+        if (renderer != nullptr) FollowWindowSize();
     }
     if (renderer == nullptr) {
         std::fprintf(stderr, "vorra: cannot create the drawing surface: %s\n", SDL_GetError());
@@ -102,6 +108,43 @@ void Engine::SetFrameSize(int width, int height) {
     if (renderer == nullptr) return;
     DestroySurface();
     CreateSurface();
+}
+
+bool Engine::FollowWindowSize() {
+    int w = 0, h = 0;
+    if (window == nullptr || renderer == nullptr || SDL_GetRendererOutputSize(renderer, &w, &h) != 0)
+        return false;
+    if (w <= 0 || h <= 0 || (w == config.width && h == config.height)) return false;
+    config.width = w;
+    config.height = h;
+    return true;
+}
+
+float Engine::PixelsPerPoint() const {
+    int points = 0, unused = 0;
+    if (window == nullptr) return 1;
+    SDL_GetWindowSize(window, &points, &unused);
+    return points > 0 ? static_cast<float>(config.width) / static_cast<float>(points) : 1.0f;
+}
+
+void Engine::SetFullscreen(bool on) {
+    if (window != nullptr) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Engine::IsFullscreen() const {
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool Engine::SetWindowIcon(const Bitmap& icon) {
+    if (window == nullptr || icon.width <= 0 || icon.height <= 0) return false;
+    // SDL copies the pixels; the surface only borrows them for the call.
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                           icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (pixels == nullptr) return false;
+    SDL_SetWindowIcon(window, pixels);
+    SDL_FreeSurface(pixels);
+    return true;
 }
 
 HttpClient& Engine::Http() {
@@ -177,6 +220,10 @@ void Engine::TouchCancel() {
 
 void Engine::BackKey() {
     if (input != nullptr) input->BackKey();
+}
+
+void Engine::Key(int code) {
+    if (input != nullptr) input->Key(code);
 }
 
 void Engine::Wheel(float x, float y, float dx, float dy) {

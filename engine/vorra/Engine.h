@@ -24,6 +24,12 @@ struct EngineConfig {
     int height = 960;
     bool headless = false;  // software renderer on a surface: no window, no video driver, no audio device
     bool audio = true;      // windowed: open the audio device (silent when there is none)
+    // Windowed: width and height are the window's size in the desktop's units; the frame is the window's
+    // pixel size (larger on a high-density screen), which the player may change when resizable.
+    bool resizable = false;
+    int minWidth = 0;  // the smallest window the player may make; 0: none
+    int minHeight = 0;
+    bool fullscreen = false;  // desktop full screen: the desktop's own mode, no mode change
     std::string title = "Tintwell";
     std::string assetsDir;    // the resource folder
     std::string writableDir;  // the application's writable folder, ending in "/"
@@ -47,6 +53,14 @@ public:
 
     // ---- frame and animation ----
     void SetFrameSize(int width, int height);
+    // Windowed: takes the window's current pixel size as the frame size; true when it changed.
+    bool FollowWindowSize();
+    // Frame pixels per window unit: what a mouse position is multiplied by (1 without a window).
+    float PixelsPerPoint() const;
+    void SetFullscreen(bool on);  // desktop full screen; nothing without a window
+    bool IsFullscreen() const;
+    // The window's icon (RGBA); false without a window or when SDL refuses it.
+    bool SetWindowIcon(const Bitmap& icon);
     int FrameWidth() const { return config.width; }
     int FrameHeight() const { return config.height; }
     void SetAnimationInterval(double seconds);
@@ -88,6 +102,7 @@ public:
     void TouchCancel();  // a touch in progress is cancelled (focus or capture lost, going to the background)
     bool IsTouching() const { return touching; }
     void BackKey();
+    void Key(int code);                                // see InputDelegate::Key
     void Wheel(float x, float y, float dx, float dy);  // see InputDelegate::Wheel
 
     // ---- frames ----

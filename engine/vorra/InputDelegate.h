@@ -16,6 +16,9 @@ public:
     // fractional from a touchpad, positive to the right and downwards (the way the view moves over the
     // content, as the system's scrolling direction setting gives it).
     virtual void Wheel(float, float, float, float) {}
+    // A key other than the back key, as a code the host and the application agree on (the engine passes it
+    // on unread).
+    virtual void Key(int) {}
 };
 
 }  // namespace vorra

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "HeadlessScript.h"
+#include "HostOptions.h"
+#include "KIV_KeyCodes.h"
 
 using Tintwell::HeadlessScript;
 using Tintwell::ScriptStep;
@@ -50,6 +52,15 @@ void CheckLimits(const ScriptStep& s) {
         Check(s.text.size() == 2 && s.text[0] >= 'a' && s.text[0] <= 'z' && s.text[1] >= 'a' &&
               s.text[1] <= 'z');
     if (s.kind == Kind::Shot) Check(s.text.size() > 4 && s.text.ends_with(".png") && !HasControlByte(s.text));
+    if (s.kind == Kind::Dump || s.kind == Kind::TapText)
+        Check(!s.text.empty() && s.text.size() <= HeadlessScript::MAX_TEXT && !HasControlByte(s.text) &&
+              s.text.find('#') == std::string::npos && s.text.front() != ' ' && s.text.back() != ' ');
+    if (s.kind == Kind::Size)
+        Check(s.x == std::floor(s.x) && s.y == std::floor(s.y) && s.x >= Tintwell::MIN_WINDOW_SIDE &&
+              s.x <= Tintwell::MAX_WINDOW_SIDE && s.y >= Tintwell::MIN_WINDOW_SIDE &&
+              s.y <= Tintwell::MAX_WINDOW_SIDE);
+    if (s.kind == Kind::Key)
+        Check(s.key != Kiv::KeyCodes::NONE && Kiv::KeyCodes::FromName(Kiv::KeyCodes::Name(s.key)) == s.key);
 }
 
 std::string Number(float v) {
@@ -89,6 +100,14 @@ std::string Line(const ScriptStep& s) {
             return "reload";
         case Kind::Quit:
             return "quit";
+        case Kind::Dump:
+            return "dump " + s.text;
+        case Kind::TapText:
+            return "tap-text " + s.text;
+        case Kind::Key:
+            return "key " + Kiv::KeyCodes::Name(s.key);
+        case Kind::Size:
+            return "size " + Number(s.x) + " " + Number(s.y);
     }
     std::abort();
 }
@@ -118,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(HeadlessScript::Parse(written, &again, &error) && again.size() == steps.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         Check(again[i].kind == steps[i].kind && again[i].x == steps[i].x && again[i].y == steps[i].y &&
-              again[i].text == steps[i].text && again[i].line == static_cast<int>(i) + 1);
+              again[i].text == steps[i].text && again[i].key == steps[i].key &&
+              again[i].line == static_cast<int>(i) + 1);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,14 +39,46 @@ SDL_Event Motion(int x, int y, Uint32 state, Uint32 which = 0) {
     return e;
 }
 
-SDL_Event Key(SDL_Keycode sym, SDL_Scancode code = SDL_SCANCODE_UNKNOWN, Uint8 repeat = 0) {
+SDL_Event Key(SDL_Keycode sym, SDL_Scancode code = SDL_SCANCODE_UNKNOWN, Uint8 repeat = 0, Uint16 mod = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = sym;
     e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
+
+SDL_Event Held(SDL_Keycode sym) {
+    return Key(sym, SDL_SCANCODE_UNKNOWN, 1);
+}
+
+SDL_Event With(Uint16 mod, SDL_Keycode sym) {
+    return Key(sym, SDL_SCANCODE_UNKNOWN, 0, mod);
+}
+
+// Sets an environment variable for the scope of a test, and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name(name) {
+        const char* old = std::getenv(name);
+        had = old != nullptr;
+        if (had) previous = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (had) {
+            setenv(name, previous.c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+private:
+    const char* name;
+    bool had = false;
+    std::string previous;
+};
 
 SDL_Event Wheel(int x, int y, float preciseX, float preciseY) {
     SDL_Event e{};
@@ -93,7 +126,7 @@ protected:
     fs::path data;
     std::vector<std::string> log;
     HeadlessHost host;
-    EventMapper mapper{host.Core()};
+    EventMapper mapper{host.Core(), false};
 };
 
 TEST_F(EventMapperTest, LeftButtonBecomesATouchAndHoverMovesAreNotSent) {
@@ -172,15 +205,52 @@ TEST_F(EventMapperTest, TheWheelAndATouchpadScrollAreWheelStepsAtThePointer) {
 }
 
 TEST_F(EventMapperTest, EscapeAndAcBackAreTheBackKeyWithoutRepeats) {
-    Send({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1), Key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK),
-          Key(SDLK_a)});
+    Send({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 1),
+          Key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK)});
     EXPECT_EQ(log, (std::vector<std::string>{"back", "back"}));
 }
 
-TEST_F(EventMapperTest, DebugKeysToggleTheBackgroundReloadAndTakeAScreenshot) {
-    Send({Key(SDLK_F3), Key(SDLK_F3), Key(SDLK_F11), Key(SDLK_F12)});
+TEST_F(EventMapperTest, KeysReachTheApplicationAsTheFrameworksCodesAndOnlyMovesRepeat) {
+    Send({Key(SDLK_TAB), With(KMOD_LSHIFT, SDLK_TAB), Held(SDLK_TAB), Key(SDLK_RETURN), Key(SDLK_KP_ENTER),
+          Key(SDLK_SPACE), Key(SDLK_DOWN), Held(SDLK_PAGEDOWN), Key(SDLK_HOME), Key(SDLK_KP_3), Key(SDLK_6),
+          With(KMOD_RCTRL | KMOD_LSHIFT, SDLK_z), Held(SDLK_z), Held(SDLK_RETURN), Key(SDLK_F10),
+          Key(SDLK_F3), Key(SDLK_CAPSLOCK), Key(SDLK_F11), With(KMOD_LALT, SDLK_RETURN)});
+    EXPECT_EQ(log, (std::vector<std::string>{"key tab", "key shift+tab", "key tab", "key enter", "key enter",
+                                             "key space", "key down", "key pagedown", "key home", "key 3",
+                                             "key 6", "key ctrl+shift+z", "key f10", "key f3"}))
+        << "F3 is no debug key without --debug; F11 and Alt+Enter are the host's full screen";
+}
+
+TEST_F(EventMapperTest, WithDebugKeysF3TogglesTheBackgroundAndF4ReloadsTheRenderer) {
+    EventMapper debug{host.Core(), true};
+    for (const SDL_Event& e : {Key(SDLK_F3), Key(SDLK_F3), Key(SDLK_F4), Held(SDLK_F3)})
+        debug.Handle(e);
     EXPECT_EQ(log, (std::vector<std::string>{"background", "foreground", "init"}));
-    EXPECT_TRUE(fs::is_regular_file(data / "screenshot-1.png"));
+}
+
+TEST_F(EventMapperTest, F12SavesAScreenshotInThePicturesFolderElseInTheDataFolder) {
+    const fs::path pictures = data / "Pictures";
+    fs::create_directories(pictures);
+    {
+        ScopedEnv env("XDG_PICTURES_DIR", pictures.string());
+        Send({Key(SDLK_F12), Key(SDLK_F12)});
+    }
+    int shots = 0;
+    for (const auto& entry : fs::directory_iterator(pictures)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.starts_with("tintwell-") && name.ends_with(".png")) << name;
+        ++shots;
+    }
+    EXPECT_EQ(shots, 2) << "a second shot never replaces the first";
+
+    ScopedEnv none("XDG_PICTURES_DIR", (data / "missing").string());
+    ScopedEnv config("XDG_CONFIG_HOME", (data / "config").string());
+    Send({Key(SDLK_F12)});
+    int inData = 0;
+    for (const auto& entry : fs::directory_iterator(data))
+        inData += entry.path().extension() == ".png" ? 1 : 0;
+    EXPECT_EQ(inData, 1);
+    EXPECT_TRUE(log.empty()) << "F12 is the host's own";
 }
 
 TEST_F(EventMapperTest, ClosingTheWindowTerminatesOnce) {

@@ -212,6 +212,23 @@ TEST_F(HeadlessHostTest, ContextLossCallsTheRendererInitAgainAndKeepsThePicture)
     EXPECT_EQ(a, b);
 }
 
+TEST_F(HeadlessHostTest, AResizeGivesTheFrameItsSizeAndTheBridgeItsMetricsOnce) {
+    std::string error;
+    ASSERT_TRUE(host.RunScript("size 800 600\nsize 800 600\nkey tab\n", &error)) << error;
+    EXPECT_EQ(log, (std::vector<std::string>{"resize 800x600", "key tab"}));
+    EXPECT_EQ(vorra::Engine::Get().FrameWidth(), 800);
+    EXPECT_EQ(vorra::Engine::Get().FrameHeight(), 600);
+    EXPECT_EQ(host.Core().Bridge().getDefaultFontSize(), 19) << "(800 + 600) / 2 / 36";
+    const std::string shot = (data / "wide.png").string();
+    ASSERT_TRUE(host.Screenshot(shot));
+    vorra::Bitmap picture;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(vorra::ReadWholeFile(shot, &bytes));
+    ASSERT_TRUE(vorra::DecodeImage(bytes.data(), bytes.size(), vorra::ImageKind::Png, &picture));
+    EXPECT_EQ(picture.width, 800);
+    EXPECT_EQ(picture.height, 600);
+}
+
 TEST_F(HeadlessHostTest, SoundsAreRecorded) {
     vorra::Engine::Get().Sound().PlayEffect("tip.ogg", false);
     EXPECT_EQ(host.Sounds(), (std::vector<std::string>{"PlayEffect tip.ogg once"}));

@@ -1,5 +1,7 @@
 #include "HeadlessScript.h"
 
+#include "KIV_KeyCodes.h"
+
 #include <gtest/gtest.h>
 
 namespace Tintwell {
@@ -38,7 +40,7 @@ TEST(HeadlessScriptTest, ReadsEveryStepWithItsArgumentsAndLine) {
 
 TEST(HeadlessScriptTest, AMalformedLineIsNamedWithWhatIsWrong) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* error;
     };
     const Case cases[] = {
@@ -66,12 +68,60 @@ TEST(HeadlessScriptTest, AMalformedLineIsNamedWithWhatIsWrong) {
         {"shot a b.png\n", "line 1: shot needs a file name"},
         {"up 3\n", "line 1: up takes no arguments"},
         {"quit now\n", "line 1: quit takes no arguments"},
+        {"dump\n", "line 1: dump needs a file name"},
+        {"dump a b\n", "line 1: dump needs a file name"},
+        {"tap-text\n", "line 1: tap-text needs the text of a button"},
+        {"tap-text   # only a comment\n", "line 1: tap-text needs the text"},
+        {"tap-text Play\x1bnow\n", "line 1: tap-text needs the text"},
+        {"tap-text " + std::string(201, 'x') + "\n", "line 1: tap-text needs the text"},
+        {"key\n", "line 1: key needs a key name"},
+        {"key tab tab\n", "line 1: key needs a key name"},
+        {"key Tab\n", "line 1: key needs a key name"},
+        {"key f13\n", "line 1: key needs a key name"},
+        {"key f0\n", "line 1: key needs a key name"},
+        {"key shift+\n", "line 1: key needs a key name"},
+        {"key shift+shift+tab\n", "line 1: key needs a key name"},
+        {"key meta+a\n", "line 1: key needs a key name"},
+        {"size 320\n", "line 1: size needs a width and a height in pixels from 64 to 4096"},
+        {"size 63 320\n", "line 1: size needs a width and a height"},
+        {"size 320 4097\n", "line 1: size needs a width and a height"},
+        {"size 320.5 320\n", "line 1: size needs a width and a height"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptStep> steps;
         std::string error;
         EXPECT_FALSE(HeadlessScript::Parse(c.script, &steps, &error)) << c.script;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.script << " gave " << error;
+    }
+}
+
+TEST(HeadlessScriptTest, ReadsTheInspectionStepsWithTheirTextAndKey) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(
+        HeadlessScript::Parse("dump out/home.txt\n"
+                              "tap-text \t More  Games \r\n"
+                              "tap-text Начать игру # a comment\n"
+                              "key shift+tab\nkey enter\nkey escape\nkey ctrl+shift+z\nkey f11\nkey 6\n"
+                              "size 4096 64\n",
+                              &steps, &error))
+        << error;
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[9].kind, Kind::Size);
+    EXPECT_EQ(steps[9].x, 4096.0f);
+    EXPECT_EQ(steps[9].y, 64.0f);
+    EXPECT_EQ(steps[0].kind, Kind::Dump);
+    EXPECT_EQ(steps[0].text, "out/home.txt");
+    EXPECT_EQ(steps[1].kind, Kind::TapText);
+    EXPECT_EQ(steps[1].text, "More  Games");  // the blanks inside are the text's own
+    EXPECT_EQ(steps[2].text, "Начать игру");
+    using Kiv::KeyCodes;
+    const int keys[] = {KeyCodes::SHIFT | KeyCodes::TAB,        KeyCodes::ENTER,   KeyCodes::BACK,
+                        KeyCodes::CTRL | KeyCodes::SHIFT | 'z', KeyCodes::F1 + 10, '6'};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        EXPECT_EQ(steps[3 + i].kind, Kind::Key);
+        EXPECT_EQ(steps[3 + i].key, keys[i]) << i;
+        EXPECT_EQ(KeyCodes::FromName(KeyCodes::Name(keys[i])), keys[i]) << KeyCodes::Name(keys[i]);
     }
 }
 
@@ -91,7 +141,7 @@ TEST(HeadlessScriptTest, ALongBadWordIsShownCut) {
     EXPECT_EQ(error,
               "line 1: unknown step \"" + std::string(HeadlessScript::MAX_SHOWN, 'z') +
                   "...\" (wait, down, move, up, cancel, tap, back, background, foreground, lang, shot, "
-                  "reload, quit)");
+                  "reload, quit, dump, tap-text, key, size)");
 }
 
 }  // namespace

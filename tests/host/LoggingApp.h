@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "KIV_KeyCodes.h"
 #include "vorra/Engine.h"
 
 namespace Tintwell {
@@ -27,6 +28,9 @@ public:
         Log("foreground");
         vorra::Engine::Get().StartAnimation();
     }
+    void OnResize(int width, int height) override {
+        Log("resize " + std::to_string(width) + "x" + std::to_string(height));
+    }
     void OnTerminate() override {
         Log("terminate");
         vorra::Engine::Get().End();
@@ -36,6 +40,7 @@ public:
     void TouchEnded(float x, float y) override { Log("ended " + Point(x, y)); }
     void TouchCancelled() override { Log("cancelled"); }
     void BackKey() override { Log("back"); }
+    void Key(int code) override { Log("key " + Kiv::KeyCodes::Name(code)); }
     void Wheel(float x, float y, float dx, float dy) override {
         char steps[48];
         std::snprintf(steps, sizeof steps, " %g,%g", dx, dy);

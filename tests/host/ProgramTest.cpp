@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,61 @@ TEST_F(ProgramTest, HeadlessScriptRunsFramesTakesAScreenshotAndExitsCleanly) {
     EXPECT_TRUE(fs::is_regular_file(shot));
     EXPECT_TRUE(fs::is_directory(dir / "data"));
     EXPECT_NE(r.output.find("ended after"), std::string::npos) << r.output;
+}
+
+// The home screen's buttons and their texts in one language, from the texts tool's master table.
+std::vector<std::string> HomeButtonTexts(const std::string& language) {
+    std::ifstream table(std::string(KIV_SOURCE_DIR) + "/tools/texts/strings.tsv");
+    std::string line;
+    std::getline(table, line);
+    std::vector<std::string> columns;
+    for (std::size_t at = 0; at != std::string::npos;) {
+        const std::size_t tab = line.find('\t', at);
+        columns.push_back(line.substr(at, tab == std::string::npos ? tab : tab - at));
+        at = tab == std::string::npos ? tab : tab + 1;
+    }
+    const auto column = std::find(columns.begin(), columns.end(), language) - columns.begin();
+    std::vector<std::string> texts;
+    while (std::getline(table, line)) {
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');)
+            cells.push_back(cell);
+        const std::string key = cells.empty() ? "" : cells[0];
+        if ((key == "PLAY" || key == "OPTIONS" || key == "MORE_GAMES" || key == "HELP") &&
+            static_cast<std::size_t>(column) < cells.size())
+            texts.push_back(cells[static_cast<std::size_t>(column)]);
+    }
+    return texts;
+}
+
+// The real program, headless, waits for its home screen, dumps it and finds each of the home screen's
+// buttons once, as a visible, enabled clickable, by its text in the language it runs in; then taps one.
+TEST_F(ProgramTest, TheHomeScreensButtonsAreFoundByTheirTextsInEnglishAndFrench) {
+    for (const std::string language : {"en", "fr"}) {
+        const std::vector<std::string> texts = HomeButtonTexts(language);
+        ASSERT_EQ(texts.size(), 4u) << language;
+        const fs::path dump = dir / ("home-" + language + ".txt");
+        const Result r = RunCommand(Program() + " --headless --lang " + language + Data() + " --script " +
+                                    Script("wait 5\ndump " + dump.string() + "\ntap-text " + texts[0] + "\n" +
+                                           "wait 1\ntap-text No Such Button\n"));
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("line 5: no visible, enabled clickable with the text \"No Such Button\""),
+                  std::string::npos)
+            << "the tap on " << texts[0] << " ran, the made-up text did not: " << r.output;
+        std::ifstream in(dump);
+        std::stringstream lines;
+        lines << in.rdbuf();
+        for (const std::string& text : texts) {
+            int found = 0;
+            std::stringstream each(lines.str());
+            for (std::string line; std::getline(each, line);) {
+                const bool named = line.find("Clickable \"" + text + "\" ") != std::string::npos;
+                found += named && line.ends_with(" enabled clickable") ? 1 : 0;
+            }
+            EXPECT_EQ(found, 1) << language << ": " << text << "\n" << lines.str();
+        }
+    }
 }
 
 TEST_F(ProgramTest, BadScriptsAndOptionsFail) {
@@ -165,27 +221,34 @@ TEST_F(ProgramTest, HelpAndVersion) {
 }
 
 // One X server for every windowed run (parallel xvfb-run -a calls can race for a display number): a run of
-// 20 frames in the default window, then a run that SIGTERM ends through the terminate path, then a second
-// instance on a folder the test holds, which shows its already-running box and, having nothing to save,
-// still ends at once on SIGTERM instead of waiting behind the box for a click. SDL's X11 start-up leaks a
-// little inside libdbus, so the windowed program runs without leak detection.
+// 20 frames in the default window, which it remembers, then a run that SIGTERM ends through the terminate
+// path, then a second instance on a folder the test holds, which shows its already-running box and, having
+// nothing to save, still ends at once on SIGTERM instead of waiting behind the box for a click; last a
+// remembered size larger than the desktop, which the next run reduces to fit. The config folder is the
+// test's own. SDL's X11 start-up leaks a little inside libdbus, so the windowed program runs without leak
+// detection.
 TEST_F(ProgramTest, WindowedUnderXvfbRunsFramesAndEndsThroughTerminate) {
     const fs::path held = dir / "held";
     fs::create_directories(held);
     Tintwell::DataFolderLock first;
     std::string why;
     ASSERT_EQ(first.Acquire(held.string(), &why), Tintwell::DataFolderLock::Result::Acquired) << why;
-    const std::string counted = Program() + " --frames 20 --no-audio" + Data() + " || exit 10; ";
+    const fs::path config = dir / "config";
+    const std::string remembered = (config / "tintwell" / "window").string();
+    const std::string counted = Program() + " --frames 20 --no-audio" + Data() +
+                                " || exit 10; echo remembered; cat " + remembered + "; ";
     const std::string signalled = Program() + " --size 320x480" + Data() +
                                   " & pid=$!; sleep 1; kill -TERM $pid; wait $pid || exit 11; ";
     const std::string refused = Program() + " --no-audio --data " + held.string() +
                                 " & pid=$!; sleep 1; kill -TERM $pid; i=0; while kill -0 $pid 2>/dev/null; "
                                 "do i=$((i+1)); [ $i -gt 50 ] && { kill -KILL $pid; exit 12; }; sleep 0.1; "
-                                "done; wait $pid; echo second instance status $?";
+                                "done; wait $pid; echo second instance status $?; ";
+    const std::string tooLarge = "printf \"width 4000\\nheight 3000\\nfullscreen 0\\n\" > " + remembered +
+                                 "; " + Program() + " --frames 5 --no-audio" + Data() +
+                                 " || exit 13; echo fitted; cat " + remembered;
     const Result r = RunCommand(
-        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s '-screen 0 "
-        "1280x1024x24' sh -c '" +
-        counted + signalled + refused + "'");
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" XDG_CONFIG_HOME=" + config.string() +
+        " xvfb-run -a -s '-screen 0 1280x1024x24' sh -c '" + counted + signalled + refused + tooLarge + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("ended after 20 frames"), std::string::npos) << r.output;
     std::size_t ends = 0;
@@ -193,11 +256,15 @@ TEST_F(ProgramTest, WindowedUnderXvfbRunsFramesAndEndsThroughTerminate) {
          at = r.output.find("ended after", at + 1)) {
         ++ends;
     }
-    EXPECT_EQ(ends, 2u) << r.output;
+    EXPECT_EQ(ends, 3u) << r.output;
     EXPECT_NE(r.output.find("Tintwell is already running with the data folder " + held.string()),
               std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("second instance status 143"), std::string::npos) << r.output;
+    // The default window is 2:3 with 85 % of the desktop's height.
+    EXPECT_NE(r.output.find("remembered\nwidth 580\nheight 870\nfullscreen 0\n"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("fitted\nwidth 1280\nheight 960\nfullscreen 0\n"), std::string::npos) << r.output;
 }
 
 }  // namespace

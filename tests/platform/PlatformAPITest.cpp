@@ -105,6 +105,16 @@ TEST_F(PlatformTest, StoreIsAskedOnceAndMapped) {
     }
 }
 
+// The next launch in the process may get its bridge at the address of the last one: it asks again.
+TEST_F(PlatformTest, EveryLaunchAsksForTheStoreAgain) {
+    PAPI_Init();
+    bridge.store = "gp";
+    EXPECT_EQ(PAPI_GetStore(), PAPI_STORE_GOOGLEPLAY);
+    bridge.store = "amz";
+    PAPI_Init();
+    EXPECT_EQ(PAPI_GetStore(), PAPI_STORE_AMAZON);
+}
+
 TEST_F(PlatformTest, AnUnknownStoreAnswerStops) {
     bridge.store = "appstore";
     EXPECT_EXIT(PAPI_GetStore(), ::testing::ExitedWithCode(1), "Runtime error KIV_PlatformAPI:202");

@@ -1,5 +1,6 @@
 // The controller's two news checks in the real program against a loopback server: with a news base both
-// ask for their info file at start, and again on a resume once a check is due; without one nothing is asked.
+// ask for their info file at start, and again on a resume once a check is due; without one nothing is asked
+// and the HTTP client is never started.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "KIV_NewsDownloader.h"
 #include "LoopbackServer.h"
 #include "MainWindowFixture.h"
+#include "vorra/Engine.h"
 
 namespace {
 
@@ -90,6 +92,7 @@ TEST_F(AppControllerNewsTest, WithoutANewsBaseNothingIsAsked) {
     EXPECT_FALSE(AnyDownloading());
     EXPECT_EQ(server.Hits(InfoPath(NewsDownloader::MODE_ALL_GAMES)), 0);
     EXPECT_EQ(server.Hits(InfoPath(NewsDownloader::MODE_THIS_GAME)), 0);
+    EXPECT_FALSE(vorra::Engine::Get().HasHttp()) << "the HTTP client is never started";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "GoldenPicture.h"
 #include "KIV_AppConst.h"
 #include "KIV_Device.h"
+#include "KIV_PackageManager.h"
 #include "KIV_Point.h"
 #include "MainWindowFixture.h"
 
@@ -70,6 +71,31 @@ TEST_F(MainWindowTest, APlayScreenHidesTheDerrickAndSlowsTheStarsAndAnyOtherScre
     EXPECT_TRUE(DerrickVisible(true));
 }
 
+// A change of screen within the derrick's fade: leaving a play screen at once must not leave the derrick
+// hidden, and entering one while the derrick comes back must not leave it fainter for good.
+TEST_F(MainWindowTest, AChangeOfMindWithinTheFadeEndsAtTheDerricksOwnLook) {
+    if (!Start(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
+    Kiv::Ptr<PlayLikeScreen> play = new PlayLikeScreen(Window());
+    Window()->ShowScene(play);
+    host->Advance(0.1);
+    Show<PlainScreen>();
+    EXPECT_TRUE(DerrickVisible(true)) << "back before the fade out ended";
+    EXPECT_EQ(Window()->GetDerrickBase()->GetTransparency(), MainWindow::DERRICK_TRANSPARENCY);
+
+    Show<PlayLikeScreen>();
+    EXPECT_TRUE(DerrickVisible(false));
+    Kiv::Ptr<PlainScreen> plain = new PlainScreen(Window());
+    Window()->ShowScene(plain);
+    host->Advance(0.1);
+    Show<PlayLikeScreen>();
+    EXPECT_TRUE(DerrickVisible(false)) << "gone again before the fade in ended";
+    Show<PlainScreen>();
+    EXPECT_TRUE(DerrickVisible(true));
+    for (Kiv::Sprite* sprite :
+         {Window()->GetDerrickBase(), Window()->GetDerrickBeam(), Window()->GetDerrickPail()})
+        EXPECT_EQ(sprite->GetTransparency(), MainWindow::DERRICK_TRANSPARENCY);
+}
+
 TEST_F(MainWindowTest, TheSameBackgroundAgainChangesNothing) {
     if (!Start(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
     Kiv::Image* picture = Window()->GetBackground();
@@ -88,6 +114,17 @@ TEST_F(MainWindowTest, PauseTakesEveryStarAway) {
     host->Background();
     EXPECT_EQ(Window()->GetStarLight()->GetStarCount(), 0);
     host->Foreground();
+}
+
+// The game's singletons exist once: a second controller, main window or pack registry stops the program.
+TEST_F(MainWindowTest, ASecondSingletonIsAProgrammingError) {
+    if (!Start(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
+    EXPECT_EXIT(new Tintwell::AppController(), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_AppController.cpp");
+    // The screen, which has its window already, stops it before the main window's own check.
+    EXPECT_EXIT(new MainWindow(), ::testing::ExitedWithCode(1), "Runtime error");
+    EXPECT_EXIT(new Tintwell::PackageManager(), ::testing::ExitedWithCode(1),
+                "Runtime error KIV_PackageManager.cpp");
 }
 
 // The base stands centred on the bottom edge, the beam turns about the base's top and the pail's head

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "KIV_Device.h"
 #include "KIV_StarLight.h"
 #include "MainWindowFixture.h"
 
@@ -115,6 +116,22 @@ TEST_F(StarLightTest, BurstsOfThreeComeAtLeastThePauseApart) {
     for (size_t i = 1; i < bursts.size(); i++)
         EXPECT_GE(bursts[i] - bursts[i - 1], 8.0) << "burst " << i;
     EXPECT_EQ(made, 3 * static_cast<int>(bursts.size()));
+}
+
+// A star made after the field's frame-rate class changed moves at that class, its glow too: on the play
+// screen the field asks for the middle rate only.
+TEST_F(StarLightTest, StarsMadeAfterAChangeOfRateClassKeepToIt) {
+    if (!Start(640, 960)) GTEST_SKIP() << "the resource folder is not assembled here";
+    StarLight* stars = Field(600, 900);
+    for (int fpsClass : {Kiv::Device::FPS_CLASS_MIDDLE, Kiv::Device::FPS_CLASS_FULL}) {
+        stars->SetFPSClass(fpsClass);
+        stars->DestroyAll();
+        ASSERT_TRUE(stars->CreateImmediately(2));
+        for (int i = 0; i < stars->GetStarCount(); i++) {
+            EXPECT_EQ(stars->GetStar(i)->star->GetFPSClass(), fpsClass);
+            EXPECT_EQ(stars->GetStar(i)->glow->GetFPSClass(), fpsClass);
+        }
+    }
 }
 
 }  // namespace
