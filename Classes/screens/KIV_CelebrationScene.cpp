@@ -1,5 +1,7 @@
 #include "KIV_CelebrationScene.h"
 
+#include <algorithm>
+
 #include "KIV_AppConst.h"
 #include "KIV_AppController.h"
 #include "KIV_Audio.h"
@@ -10,9 +12,11 @@
 #include "KIV_HomeScene.h"
 #include "KIV_ImageBase.h"
 #include "KIV_LayerClassFactory.h"
+#include "KIV_MarkupLabel.h"
 #include "KIV_PendingScene.h"
 #include "KIV_SceneAppearance.h"
 #include "KIV_SequentialAction.h"
+#include "KIV_SkinManager.h"
 
 namespace Tintwell {
 
@@ -32,7 +36,11 @@ constexpr int PARTICLE_COUNT = 200;
 
 }  // namespace
 
-CelebrationScene::CelebrationScene(Visual* parent) : AppNavigationScene(parent) {}
+CelebrationScene::CelebrationScene(Visual* parent)
+    : AppNavigationScene(parent),
+      labels(new Array<MultiLabel*>()),
+      labelScales(new Array<double>()),
+      labelTexts(new Array<Str*>()) {}
 
 void CelebrationScene::OnSceneInit() {
     shade = Solid::Create(this, Ptr<Color>(Color::RGB(0, 0, 0, SHADE_ALPHA)));
@@ -42,6 +50,47 @@ void CelebrationScene::OnSceneInit() {
 void CelebrationScene::AddElement(Layer* layer) {
     layer->SetVisibleFlag(false);
     AddLayer(layer, ++elementCount);
+}
+
+void CelebrationScene::AddLabel(MultiLabel* label, double scale, TextStyle* style, Str* text) {
+    label->SetFont(Ptr<Font>(SkinManager::fontText->Copy(scale)));
+    label->SetStyle(style);
+    label->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
+    label->SetText(text);
+    labels->Add(label);
+    labelScales->Add(scale);
+    labelTexts->Add(text);
+    AddElement(label);
+}
+
+void CelebrationScene::ScaleLabels(double fit) {
+    labelFit = fit;
+    for (int i = 0; i < labels->GetCount(); i++) {
+        MultiLabel* label = labels->GetAt(i);
+        label->SetFont(Ptr<Font>(SkinManager::fontText->Copy(labelScales->GetAt(i) * fit)));
+        // A marked-up text keeps the fonts it was cut with: cut it again.
+        if (dynamic_cast<MarkupLabel*>(label)) label->SetText(labelTexts->GetAt(i));
+    }
+}
+
+double CelebrationScene::FitLabels(double fixed) {
+    if (labelFit != 1) ScaleLabels(1);
+    double total = 0;
+    for (int round = 0;; round++) {
+        total = 0;
+        for (MultiLabel* label : *labels) {
+            label->SetOptimalSize(LABEL_WIDTH * GetWidth(), false);
+            total += label->GetHeight();
+        }
+        const double room = Room() - fixed;
+        if (total <= room || round == FIT_ROUNDS || room <= 0) return total;
+        ScaleLabels(labelFit * room / total);
+    }
+}
+
+double CelebrationScene::FitPicture(double natural) {
+    const double labelHeight = FitLabels(std::min(natural, Room() / 2));
+    return std::max(0.0, std::min(natural, Room() - labelHeight));
 }
 
 void CelebrationScene::OnSceneUpdateLayout() {

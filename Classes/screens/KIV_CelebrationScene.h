@@ -7,6 +7,7 @@
 #include "KIV_Action.h"
 #include "KIV_AppNavigationScene.h"
 #include "KIV_Layer.h"
+#include "KIV_MultiLabel.h"
 #include "KIV_Ptr.h"
 #include "KIV_Solid.h"
 #include "KIV_VorraParticles.h"
@@ -24,6 +25,10 @@ public:
     static constexpr double MUSIC_DELAY_SECONDS = 1.0;
     // Labels are this fraction of the screen's width wide, their lines centred within.
     static constexpr double LABEL_WIDTH = 0.9;
+    // Each celebration stands in a column with this many gaps.
+    static constexpr int GAPS = 4;
+    // Shrinking fonts changes where lines break: a few rounds find a size that fits.
+    static constexpr int FIT_ROUNDS = 4;
     // The celebration's yellow and the pack celebration's green hint.
     static constexpr int GOLD = 0xFFE680;
     static constexpr int GREEN = 0x7FFF7F;
@@ -60,6 +65,16 @@ protected:
     void MoveParticlesTo(Kiv::Layer* layer);
     // A hidden layer of the celebration, above the shade.
     void AddElement(Kiv::Layer* layer);
+    // A hidden label of the celebration: fontText at scale, the style, its lines centred, and the text
+    // (marked up for a MarkupLabel, whose elements come first).
+    void AddLabel(Kiv::MultiLabel* label, double scale, Kiv::TextStyle* style, Kiv::Str* text);
+    // Lays the labels out across 0.9 of the width and answers their height together. Where they and `fixed`
+    // pixels of other elements would leave less than a minimum indent for each gap (a small window, or a
+    // wide and low one), their fonts shrink together until they fit.
+    double FitLabels(double fixed);
+    // The labels beside a picture of height `natural`, which gives way first but keeps at least half the
+    // room: answers the picture's height.
+    double FitPicture(double natural);
     // Gaps of g = (height − taken) / 4 above, between and below three blocks.
     double Gap(double taken) const { return (GetHeight() - taken) * 0.25; }
     // The navigation history becomes the home screen and the pack list, showing the pack list.
@@ -69,6 +84,10 @@ protected:
 
 private:
     void StartParticles(Kiv::Layer* source);
+    // Every label's font becomes fontText at its own scale times fit.
+    void ScaleLabels(double fit);
+    // The height left for the elements with a minimum indent for each gap.
+    double Room() { return GetHeight() - GAPS * GetMinIndent(); }
     // Closed early, the celebration leaves as one that ran to its end: every element shown, the music on.
     void FinishAppearance();
 
@@ -77,6 +96,10 @@ private:
     Kiv::Ptr<Kiv::Layer> particleSource;
     Kiv::Ptr<Kiv::Action> sequence;
     int elementCount = 0;
+    Kiv::Ptr<Kiv::Array<Kiv::MultiLabel*>> labels;
+    Kiv::Ptr<Kiv::Array<double>> labelScales;
+    Kiv::Ptr<Kiv::Array<Kiv::Str*>> labelTexts;
+    double labelFit = 1;
 };
 
 }  // namespace Tintwell

@@ -44,62 +44,45 @@ void PackageCompletedScene::OnSceneInit() {
     balls->SetDimension(BALL_COLUMNS, 1);
     AddElement(balls);
     name = new MultiLabel(this);
-    name->SetFont(Ptr<Font>(SkinManager::fontText->Copy(NAME_SCALE)));
-    name->SetStyle(SkinManager::styleText);
-    name->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
-    name->SetText(_package->GetDisplayName());
-    AddElement(name);
+    AddLabel(name, NAME_SCALE, SkinManager::styleText, _package->GetDisplayName());
     CreateCompletionLine();
     CreateStarsLine();
 }
 
 void PackageCompletedScene::CreateCompletionLine() {
     completion = new MultiLabel(this);
-    completion->SetFont(Ptr<Font>(SkinManager::fontText->Copy(LINE_SCALE)));
-    completion->SetStyle(Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GOLD)))));
-    completion->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
     completion->SetParagraphSpace(GetDefIndent());
+    Ptr<Str> text = _STR_ALL_STARS_COLLECTED->Load();
     if (notAllStars) {
         Ptr<Str> levels = Integer::Format(_package->GetCount());
-        completion->SetText(Ptr<Str>(
-            Ptr<Str>(Str::Create("@2/@3\n@1"))->Format(_STR_PACKAGE_COMPLETED->Load(), levels, levels)));
-    } else {
-        completion->SetText(_STR_ALL_STARS_COLLECTED->Load());
+        text = Ptr<Str>(Str::Create("@2/@3\n@1"))->Format(_STR_PACKAGE_COMPLETED->Load(), levels, levels);
     }
-    AddElement(completion);
+    AddLabel(completion, LINE_SCALE, Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GOLD)))), text);
 }
 
 void PackageCompletedScene::CreateStarsLine() {
     stars = new MarkupLabel(this);
-    stars->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
     if (notAllStars) {
-        stars->SetFont(SkinManager::fontText);
-        stars->SetStyle(Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GREEN)))));
-        stars->SetText(_STR_TRY_MORE_STARS->Load());
-    } else {
-        const double side = STAR_SCALE * MeasureHeight(SkinManager::fontText);
-        const int pixels = static_cast<int>(side);
-        stars->AddImageElement(Ptr<Str>(Str::Create("star")),
-                               Ptr<Image>(ImageBase::LoadBestMatch(AppConst::IMAGE_USERSTAR, pixels, pixels)),
-                               side, side);
-        stars->SetFont(Ptr<Font>(SkinManager::fontText->Copy(LINE_SCALE)));
-        stars->SetStyle(Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GOLD)))));
-        stars->SetText(Ptr<Str>(Ptr<Str>(Str::Create("<star/> @1/@2"))
-                                    ->Format(Ptr<Str>(Integer::Format(_package->GetEarnedStarCount())),
-                                             Ptr<Str>(Integer::Format(_package->GetTotalStarCount())))));
+        AddLabel(stars, 1, Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GREEN)))),
+                 _STR_TRY_MORE_STARS->Load());
+        return;
     }
-    AddElement(stars);
+    const double side = STAR_SCALE * MeasureHeight(SkinManager::fontText);
+    const int pixels = static_cast<int>(side);
+    stars->AddImageElement(Ptr<Str>(Str::Create("star")),
+                           Ptr<Image>(ImageBase::LoadBestMatch(AppConst::IMAGE_USERSTAR, pixels, pixels)),
+                           side, side);
+    Ptr<Str> count = Ptr<Str>(Str::Create("<star/> @1/@2"))
+                         ->Format(Ptr<Str>(Integer::Format(_package->GetEarnedStarCount())),
+                                  Ptr<Str>(Integer::Format(_package->GetTotalStarCount())));
+    AddLabel(stars, LINE_SCALE, Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GOLD)))), count);
 }
 
 void PackageCompletedScene::LayoutElements() {
-    const double w = GetWidth();
     const double d = GetDefIndent();
     const double s = GetScreenBase() * BALL_SIZE;
     balls->SetSize(BALL_COLUMNS * s, s);
-    for (MultiLabel* label : {name.Get(), completion.Get(), static_cast<MultiLabel*>(stars.Get())})
-        label->SetOptimalSize(LABEL_WIDTH * w, false);
-    const double g =
-        Gap(balls->GetHeight() + d + name->GetHeight() + completion->GetHeight() + stars->GetHeight());
+    const double g = Gap(balls->GetHeight() + d + FitLabels(balls->GetHeight() + d));
     balls->SetTopLocation(g);
     name->SetTopLocation(balls->GetBottom() + d);
     completion->SetTopLocation(name->GetBottom() + g);

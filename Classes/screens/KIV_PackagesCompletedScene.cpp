@@ -18,28 +18,19 @@ void PackagesCompletedScene::OnSceneInit() {
     ribbon = Sprite::Create(this, AppConst::IMAGE_ALLPACKS_RIBBON);
     AddElement(ribbon);
     title = new MultiLabel(this);
-    title->SetFont(Ptr<Font>(SkinManager::fontText->Copy(TITLE_SCALE)));
-    title->SetStyle(SkinManager::styleText);
-    title->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
-    title->SetText(_STR_ALL_PACKAGES_COMPLETED->Load());
-    AddElement(title);
+    AddLabel(title, TITLE_SCALE, SkinManager::styleText, _STR_ALL_PACKAGES_COMPLETED->Load());
     hint = new MultiLabel(this);
-    hint->SetFont(SkinManager::fontText);
-    hint->SetStyle(Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GOLD)))));
-    hint->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
-    PackageManager* packs = PackageManager::Shared();
-    hint->SetText(PackageManager::GetEarnedStarCount() < packs->GetTotalStarCount()
-                      ? _STR_TRY_MORE_STARS->Load()
-                      : Str::Empty);
-    AddElement(hint);
+    const bool starsMissing =
+        PackageManager::GetEarnedStarCount() < PackageManager::Shared()->GetTotalStarCount();
+    AddLabel(hint, 1, Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GOLD)))),
+             starsMissing ? _STR_TRY_MORE_STARS->Load() : Str::Empty);
 }
 
 void PackagesCompletedScene::LayoutElements() {
-    const double w = GetWidth();
-    body->AdjustSizeForWidth(PICTURE_WIDTH * w);
-    ribbon->AdjustSizeForWidth(PICTURE_WIDTH * w);
-    title->SetOptimalSize(LABEL_WIDTH * w, false);
-    hint->SetOptimalSize(LABEL_WIDTH * w, false);
+    body->AdjustSizeForWidth(PICTURE_WIDTH * GetWidth());
+    const double fitted = FitPicture(body->GetHeight());
+    if (fitted < body->GetHeight()) body->AdjustSizeForHeight(fitted);
+    ribbon->AdjustSizeForWidth(body->GetWidth());
     const double g = Gap(body->GetHeight() + title->GetHeight() + hint->GetHeight());
     body->SetTopLocation(g);
     ribbon->SetTopLocation(body->GetTop() + RIBBON_TOP * body->GetHeight());

@@ -13,24 +13,16 @@ void StarsCompletedScene::OnSceneInit() {
     picture = Sprite::Create(this, AppConst::IMAGE_ALLSTARS);
     AddElement(picture);
     title = new MultiLabel(this);
-    title->SetFont(Ptr<Font>(SkinManager::fontText->Copy(TITLE_SCALE)));
-    title->SetStyle(SkinManager::styleText);
-    title->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
-    title->SetText(_STR_ALL_STARS_COLLECTED->Load());
-    AddElement(title);
+    AddLabel(title, TITLE_SCALE, SkinManager::styleText, _STR_ALL_STARS_COLLECTED->Load());
     praise = new MultiLabel(this);
-    praise->SetFont(Ptr<Font>(SkinManager::fontText->Copy(PRAISE_SCALE)));
-    praise->SetStyle(Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GOLD)))));
-    praise->SetHorizontalAlignment(ParagraphForPageLayoutLayer::ALIGN_CENTER);
-    praise->SetText(_STR_MASTER->Load());
-    AddElement(praise);
+    AddLabel(praise, PRAISE_SCALE, Ptr<TextStyle>(TextStyle::Create(Ptr<Color>(Color::RGB(GOLD)))),
+             _STR_MASTER->Load());
 }
 
 void StarsCompletedScene::LayoutElements() {
-    const double w = GetWidth();
-    picture->AdjustSizeForWidth(PICTURE_WIDTH * w);
-    title->SetOptimalSize(LABEL_WIDTH * w, false);
-    praise->SetOptimalSize(LABEL_WIDTH * w, false);
+    picture->AdjustSizeForWidth(PICTURE_WIDTH * GetWidth());
+    const double fitted = FitPicture(picture->GetHeight());
+    if (fitted < picture->GetHeight()) picture->AdjustSizeForHeight(fitted);
     const double g = Gap(picture->GetHeight() + title->GetHeight() + praise->GetHeight());
     picture->SetTopLocation(g);
     title->SetTopLocation(picture->GetBottom() + g);

@@ -363,6 +363,59 @@ TEST_F(CelebrationSceneTest, ATouchOrTheBackKeyDuringTheAppearanceClosesAtOnce) 
     }
 }
 
+// The elements of the shown celebration from top to bottom (the ribbon lies across the trophy).
+std::vector<Layer*> Elements(Scene* scene) {
+    if (auto* pack = dynamic_cast<PackageCompletedScene*>(scene))
+        return {pack->GetBalls(), pack->GetNameLabel(), pack->GetCompletionLabel(), pack->GetStarsLabel()};
+    if (auto* packs = dynamic_cast<PackagesCompletedScene*>(scene))
+        return {packs->GetBody(), packs->GetTitle(), packs->GetHint()};
+    if (auto* stars = dynamic_cast<StarsCompletedScene*>(scene))
+        return {stars->GetPicture(), stars->GetTitle(), stars->GetPraise()};
+    return {};
+}
+
+// In every shape of window each celebration keeps its elements on screen, one below the other.
+TEST_F(CelebrationSceneTest, EveryCelebrationKeepsItsElementsInsideWindowsOfEveryShape) {
+    struct Shape {
+        const char* name;
+        int width, height;
+    };
+    const Shape shapes[] = {
+        {"wide", 1280, 520}, {"smallest", 320, 320}, {"tall", 360, 1000}, {"square", 700, 700}};
+    Launch(640, 960);
+    AppConst::FORCE_ALLPACKAGES_COMPLETED = true;
+    AppConst::FORCE_ALLSTARS_EARNED = true;
+    Package* pack = Pack("LULA");
+    SolveAllButLast(pack, 2);
+    Win(pack, pack->GetCount() - 1, 3);
+    Leave();
+    for (const char* kind : {"pack", "all packs", "all stars"}) {
+        ASSERT_EQ(Kind(Shown()), kind);
+        host->Advance(2.0);
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(kind) + " in the " + shape.name + " window");
+            host->Resize(shape.width, shape.height);
+            host->Advance(ARRIVAL);
+            ASSERT_EQ(Shown()->GetWidth(), shape.width);
+            double bottom = 0;
+            for (Layer* layer : Elements(Shown())) {
+                EXPECT_TRUE(layer->IsVisible());
+                EXPECT_GE(layer->GetTop(), bottom - 0.5) << "below the one above";
+                EXPECT_GE(layer->GetLeft(), -0.5);
+                EXPECT_LE(layer->GetRight(), shape.width + 0.5);
+                bottom = layer->GetBottom();
+            }
+            EXPECT_LE(bottom, shape.height + 0.5);
+        }
+        host->Resize(640, 960);
+        host->Advance(ARRIVAL);
+        host->Tap(10, 10);
+    }
+    AppConst::FORCE_ALLPACKAGES_COMPLETED = false;
+    AppConst::FORCE_ALLSTARS_EARNED = false;
+    EXPECT_EQ(Kind(Shown()), "pack list");
+}
+
 // Mid-animation: every element shown, the particles streaming, the balls flashing.
 class CelebrationGoldenTest : public CelebrationSceneTest,
                               public ::testing::WithParamInterface<std::tuple<int, int, const char*>> {
