@@ -8,6 +8,7 @@ import argparse
 import os
 import random
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -124,6 +125,8 @@ def main():
     for name in findings:
         print(f"--- {name}\n{(logs / name).read_text(errors='replace')[:3000]}")
     ok = crashes == 0 and not findings and final.returncode == 0 and touches > 0
+    if ok:
+        shutil.rmtree(work)
     sys.exit(0 if ok else 1)
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: installs missing packages, checks formatting,
 # builds the release and the sanitizer configurations, runs both test suites (the install into a temporary
-# prefix among them), builds and checks the Debian package, and runs the fuzz targets' short runs.
+# prefix among them), builds and checks the Debian package, soaks the sanitizer build under random input for
+# two minutes, and runs the fuzz targets' short runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,6 +19,9 @@ for preset in release asan; do
 done
 
 scripts/package.sh
+
+echo "== soak: two minutes of random input on every screen, sanitizer build"
+scripts/soak.py 120 --build build/asan
 
 if [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh smoke

@@ -1,5 +1,7 @@
 #include "KIV_KernelApp.h"
 
+#include <cstdio>
+
 #include "KIV_ActivityManager.h"
 #include "KIV_Audio.h"
 #include "KIV_AudioPlayerImpl.h"
@@ -21,6 +23,7 @@
 #include "KIV_SettingsScrambling.h"
 #include "KIV_TextureImpl.h"
 #include "KIV_VorraLayer.h"
+#include "KIV_Window.h"
 #include "vorra/Clock.h"
 #include "vorra/Engine.h"
 
@@ -391,6 +394,9 @@ void KernelApp::Terminate() {
     KernelApp* kernel = kernelApp;
     if (!kernel || kernel->_terminated || !kernel->_launched) return;
     kernel->_terminated = true;
+    // The soak's count of what the touch test did.
+    if (Device::IsTouchTestRunning())
+        std::fprintf(stderr, "tintwell: touch test: %ld touches\n", Window::GetTestTouchCount());
     // Answers that arrive from now on are dropped: nothing may act on a terminating application.
     PDHttp::Shutdown();
     kernel->_deviceSite->OnShutdown();

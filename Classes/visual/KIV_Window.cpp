@@ -555,6 +555,8 @@ void Window::SetFPSText(Str* text) {
 
 // --- Touch test ---
 
+long Window::_testTouches = 0;
+
 void Window::RunTouchTest() {
     if (testRandom) return;
     testRandom = Random::CreateGenerator();
@@ -664,6 +666,7 @@ void Window::TestButtonTouch() {
     double x = middle->GetX();
     double y = middle->GetY();
     PlaceTestMarker(x, y);
+    ++_testTouches;
     SimulateTouchBegin(x, y, 0, 1);
     SimulateTouchEnd();
 }
@@ -680,6 +683,7 @@ void Window::TestBlindTouch() {
         testStep = testRandom->GetDouble(TEST_DRAG_STEP_MIN, TEST_DRAG_STEP_MAX);
         testProgress = 0;
         PlaceTestMarker(testStartX, testStartY);
+        ++_testTouches;
         SimulateTouchBegin(testStartX, testStartY, 0, 1);
         if (!IsTouching()) testProgress = -1;
         return;

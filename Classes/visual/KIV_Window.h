@@ -154,6 +154,8 @@ public:
     void RunTouchTest() override;
     void StopTouchTest() override;
     bool IsTouchTestRunning() const { return testRandom != nullptr; }
+    // Touches the touch test has begun in every window since the program started (taps and drags).
+    static long GetTestTouchCount() { return _testTouches; }
     void ProcessTouchTest();
     void DoTestTouch();
     void TestBlindTouch();
@@ -215,6 +217,7 @@ private:
     // The last touch under keep-screen mode 1, on the monotonic tick; null when none is recorded.
     Ptr<PDTimeMeter> keepScreenMeter;
     Ptr<Random> testRandom;
+    static long _testTouches;
     // The pending step of the running test.
     Ptr<DelayCall> testCall;
     double testStartX = 0;
