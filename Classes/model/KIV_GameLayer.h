@@ -80,6 +80,8 @@ public:
     bool IsInitialState() const;
     // The step count.
     int GetSteps() const { return redoPos; }
+    // Steps in the history, applied or undone: Redo has a step while this exceeds the step count.
+    int GetHistoryLength() const { return history ? history->GetCount() : 0; }
     // A new snapshot for saving: copies of board and region, copies of the history records.
     GameState* GetState();
     Puzzle* GetPuzzle() const { return puzzle; }

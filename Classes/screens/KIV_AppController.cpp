@@ -9,6 +9,7 @@
 #include "KIV_Const.h"
 #include "KIV_Device.h"
 #include "KIV_Font.h"
+#include "KIV_GameScene.h"
 #include "KIV_ImageBase.h"
 #include "KIV_MessageBox.h"
 #include "KIV_PackageManager.h"
@@ -46,6 +47,7 @@ AppController::~AppController() {
     Config::SetSaveAndFlushFunction(nullptr);
     Config::_ResetShared();
     PackageManager::_ResetShared();
+    GameScene::_ResetShared();
 }
 
 // --- Kernel ---
