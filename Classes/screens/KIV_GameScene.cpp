@@ -25,6 +25,7 @@
 #include "KIV_MoveSizeToAction.h"
 #include "KIV_MoveToAction.h"
 #include "KIV_Package.h"
+#include "KIV_PackageCompletedScene.h"
 #include "KIV_PackageManager.h"
 #include "KIV_ParallelAction.h"
 #include "KIV_RemoveParentAction.h"
@@ -919,15 +920,18 @@ void GameScene::OnOptions() {
     SaveState();
 }
 
+// Leaving a level, a pack that it completed is celebrated first; the celebration leads on to the pack list.
 void GameScene::OnSelectLevel() {
     if (leaving) return;
     PrepareQuit(true);
+    if (PackageCompletedScene::Report(this, puzzle)) return;
     ShowHome();
 }
 
 void GameScene::OnQuitGame() {
     if (leaving) return;
     PrepareQuit(true);
+    if (PackageCompletedScene::Report(this, puzzle)) return;
     ShowHome();
 }
 
