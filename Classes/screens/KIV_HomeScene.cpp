@@ -143,7 +143,7 @@ void HomeScene::OnSceneUpdateLayout() {
         LayoutIconColumn(buttonHeight);
     }
     LayoutTwinkles();
-    if (newsArrow != nullptr) newsArrow->Center(GetWidth() / 2, 0);
+    if (newsArrow != nullptr) PlaceNewsArrow();
 }
 
 void HomeScene::LayoutLogo(double width, double indent) {
@@ -310,11 +310,17 @@ bool HomeScene::OfferNews() {
     return changed;
 }
 
-// Half hidden above the top edge, bobbing down twice and resting, for as long as the screen shows.
 void HomeScene::ShowNewsArrow() {
     newsArrow = Sprite::Create(this, AppConst::IMAGE_NEWS_ARROW);
-    newsArrow->AdjustSizeForWidth(GetScreenBase() * ARROW_WIDTH);
     AddLayer(newsArrow, NEWS_ARROW_Z);
+    PlaceNewsArrow();
+}
+
+// Half hidden above the top edge, bobbing down twice and resting, for as long as the screen shows. The bob
+// moves to fixed places, so a new layout (the screen turned) starts it afresh from the new middle.
+void HomeScene::PlaceNewsArrow() {
+    if (newsArrowAction != nullptr) RemoveSceneStateAction(newsArrowAction);
+    newsArrow->AdjustSizeForWidth(GetScreenBase() * ARROW_WIDTH);
     newsArrow->Center(GetWidth() / 2, 0);
     const double x = newsArrow->GetLeft();
     const double y = newsArrow->GetTop();

@@ -9,6 +9,7 @@
 #include "KIV_AppPlatform.h"
 #include "KIV_ContinueGameScene.h"
 #include "KIV_Device.h"
+#include "KIV_MultiLabel.h"
 #include "KIV_PendingScene.h"
 #include "KIV_Window.h"
 
@@ -165,6 +166,32 @@ TEST_F(HomeSceneTest, TheRatingRequestShowsOnceAfterTenNewWinsAndRateNeverAsksAg
     host->Clock().SetUtc(now + 10 * 86400);
     ShowHomeAgain();
     EXPECT_EQ(Box(), nullptr) << "a player who rated is not asked again";
+}
+
+// A player who rated is asked again only when the store's rating control changes: counting starts at that
+// change, and the request ten wins later asks for an update of the rating.
+TEST_F(HomeSceneTest, ANewRatingControlAsksAPlayerWhoRatedToUpdateTheRating) {
+    Launch(640, 960);
+    ReachHome();
+    MarkSolved(12);
+    Tintwell::Config* config = Settings();
+    config->SetRateGameControl(Tintwell::AppPlatform::GetRateControl() + 1);
+    config->SetRateGamePos(Tintwell::Config::RATEGAME_POS_RATED);
+    config->SetLastRateMsg(Kiv::Device::GetTimeSecUTC() - 2 * 86400);
+    App()->SetLevelCompleted();
+    ShowHomeAgain();
+    EXPECT_EQ(Box(), nullptr) << "no new win since the change";
+    EXPECT_EQ(config->GetRateGameControl(), Tintwell::AppPlatform::GetRateControl());
+    EXPECT_EQ(config->GetRateGamePos(), 12);
+    EXPECT_TRUE(config->GetRateGameUpdate());
+
+    MarkSolved(23);
+    ShowHomeAgain();
+    ASSERT_NE(Box(), nullptr);
+    auto* message = dynamic_cast<Kiv::MultiLabel*>(Box()->GetMessageLabel());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetText()->GetString(),
+              "Please support Tintwell by updating your rating for the current version of the game.");
 }
 
 TEST_F(HomeSceneTest, NoRequestWithoutAWinSinceTheResumeOrWithOnlyNineNewWins) {
