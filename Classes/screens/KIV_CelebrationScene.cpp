@@ -8,12 +8,11 @@
 #include "KIV_Color.h"
 #include "KIV_DelayAction.h"
 #include "KIV_DelegatorAction.h"
-#include "KIV_GameTexts.h"
 #include "KIV_HomeScene.h"
 #include "KIV_ImageBase.h"
 #include "KIV_LayerClassFactory.h"
 #include "KIV_MarkupLabel.h"
-#include "KIV_PendingScene.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_SceneAppearance.h"
 #include "KIV_SequentialAction.h"
 #include "KIV_SkinManager.h"
@@ -202,8 +201,7 @@ void CelebrationScene::ShowPackageList() {
     FinishAppearance();
     Ptr<Array<ClassFactory*>> path = new Array<ClassFactory*>();
     path->Add(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
-    // The pack list's place until its screen exists, as the home screen's "Play" has it.
-    path->Add(Ptr<ClassFactory>(new PendingScene::Factory(_STR_PACKAGES->Load())));
+    path->Add(Ptr<ClassFactory>(new LayerClassFactory<PackagesScene>()));
     InitializeNavigation(path);
 }
 

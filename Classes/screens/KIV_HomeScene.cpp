@@ -24,6 +24,7 @@
 #include "KIV_NewsMessageBox.h"
 #include "KIV_ObjectCast.h"
 #include "KIV_PackageManager.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_ParallelAction.h"
 #include "KIV_PendingScene.h"
 #include "KIV_Platform.h"
@@ -501,7 +502,7 @@ void HomeScene::OnPlay() {
         Next(Ptr<ClassFactory>(new LayerClassFactory<ContinueGameScene>()));
         return;
     }
-    GoToPending(_STR_PACKAGES->Load());
+    Next(Ptr<ClassFactory>(new LayerClassFactory<PackagesScene>()));
 }
 
 void HomeScene::OnOptions() {

@@ -24,7 +24,7 @@
 #include "KIV_PackageCompletedScene.h"
 #include "KIV_PackageManager.h"
 #include "KIV_PackagesCompletedScene.h"
-#include "KIV_PendingScene.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_PuzzleSolveInfo.h"
 #include "KIV_StarsCompletedScene.h"
 #include "KIV_WinScore.h"
@@ -56,7 +56,7 @@ std::string Kind(Scene* scene) {
     if (dynamic_cast<PackagesCompletedScene*>(scene)) return "all packs";
     if (dynamic_cast<StarsCompletedScene*>(scene)) return "all stars";
     if (dynamic_cast<HomeScene*>(scene)) return "home";
-    if (dynamic_cast<PendingScene*>(scene)) return "pack list";
+    if (dynamic_cast<PackagesScene*>(scene)) return "pack list";
     if (dynamic_cast<LevelScreen*>(scene)) return "level";
     return "other";
 }

@@ -10,6 +10,7 @@
 #include "KIV_ContinueGameScene.h"
 #include "KIV_Device.h"
 #include "KIV_MultiLabel.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_PendingScene.h"
 #include "KIV_Window.h"
 
@@ -85,7 +86,6 @@ TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
         Kiv::Button* (Tintwell::HomeScene::*button)() const;
         const char* title;
     } cases[] = {
-        {"Play without a saved game: the pack list", &Tintwell::HomeScene::GetPlayButton, "Packages"},
         {"Options", &Tintwell::HomeScene::GetOptionsButton, "Options"},
         {"Help", &Tintwell::HomeScene::GetHelpButton, "Help"},
         {"statistics", &Tintwell::HomeScene::GetStatisticsButton, "Statistics"},
@@ -102,6 +102,13 @@ TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
         ASSERT_NE(Home(), nullptr);
         EXPECT_TRUE(Home()->IsRootScene());
     }
+    TapOn(Home()->GetPlayButton());
+    Settle();
+    EXPECT_NE(dynamic_cast<Tintwell::PackagesScene*>(Shown()), nullptr)
+        << "Play without a saved game: the pack list";
+    host->Back();
+    Settle();
+    ASSERT_NE(Home(), nullptr);
     TapOn(Home()->GetMoreGamesButton());
     Settle();
     ASSERT_EQ(host->OpenedUrls().size(), 1u);

@@ -9,7 +9,7 @@
 #include "KIV_MainWindow.h"
 #include "KIV_NavigationScene.h"
 #include "KIV_PackageCompletedScene.h"
-#include "KIV_PendingScene.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_PuzzleSolveInfo.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(PackageCompletedSceneTest, LeavingTheLevelThatCompletedAPackOpensItsCeleb
         EXPECT_TRUE(celebration->IsAllStars());
         TapAt(320, 480);
         Advance(1);
-        EXPECT_NE(dynamic_cast<PendingScene*>(MainWindow::Shared()->GetScene()), nullptr) << "the pack list";
+        EXPECT_NE(dynamic_cast<PackagesScene*>(MainWindow::Shared()->GetScene()), nullptr) << "the pack list";
         EXPECT_EQ(Kiv::NavigationScene::GetHistoryLength(), 2);
         // The next round on a fresh data folder.
         scene = nullptr;
