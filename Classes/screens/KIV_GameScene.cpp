@@ -26,6 +26,7 @@
 #include "KIV_MoveToAction.h"
 #include "KIV_OptionScene.h"
 #include "KIV_Package.h"
+#include "KIV_PackageCompletedScene.h"
 #include "KIV_PackageManager.h"
 #include "KIV_PackagesScene.h"
 #include "KIV_ParallelAction.h"
@@ -929,10 +930,12 @@ void GameScene::OnOptions() {
     Next(Ptr<ClassFactory>(new LayerClassFactory<OptionScene>()));
 }
 
-// The history becomes home, the pack list and this pack's level grid, which shows.
+// The history becomes home, the pack list and this pack's level grid, which shows; a pack that this level
+// completed is celebrated first, and the celebration leads on to the pack list.
 void GameScene::OnSelectLevel() {
     if (leaving) return;
     PrepareQuit(true);
+    if (PackageCompletedScene::Report(this, puzzle)) return;
     PuzzleListScene::package = puzzle->GetPackage();
     Ptr<Array<ClassFactory*>> path = new Array<ClassFactory*>();
     path->Add(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
@@ -944,6 +947,7 @@ void GameScene::OnSelectLevel() {
 void GameScene::OnQuitGame() {
     if (leaving) return;
     PrepareQuit(true);
+    if (PackageCompletedScene::Report(this, puzzle)) return;
     ShowHome();
 }
 
