@@ -934,8 +934,12 @@ void GameScene::OnOptions() {
 // completed is celebrated first, and the celebration leads on to the pack list.
 void GameScene::OnSelectLevel() {
     if (leaving) return;
+    // A due pack celebration takes over; the screen then leaves without changing the music.
+    if (PackageCompletedScene::Report(this, puzzle)) {
+        PrepareQuit(false);
+        return;
+    }
     PrepareQuit(true);
-    if (PackageCompletedScene::Report(this, puzzle)) return;
     PuzzleListScene::package = puzzle->GetPackage();
     Ptr<Array<ClassFactory*>> path = new Array<ClassFactory*>();
     path->Add(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
@@ -946,8 +950,12 @@ void GameScene::OnSelectLevel() {
 
 void GameScene::OnQuitGame() {
     if (leaving) return;
+    // A due pack celebration takes over; the screen then leaves without changing the music.
+    if (PackageCompletedScene::Report(this, puzzle)) {
+        PrepareQuit(false);
+        return;
+    }
     PrepareQuit(true);
-    if (PackageCompletedScene::Report(this, puzzle)) return;
     ShowHome();
 }
 
