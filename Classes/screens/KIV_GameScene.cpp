@@ -1037,8 +1037,10 @@ void GameScene::ShowTubeInit() {
     ballSheet = new SpriteSheet(this);
     ballSheet->SetImage(Ptr<Image>(LoadImage(AppConst::IMAGE_SINGLE_BALLS)));
     ballSheet->SetTileDimension(FLASHING_BALLS, 1);
-    ballSheet->SetContentSize(c, c);
-    ballSheet->SetBounds(0, 0, GetWidth(), GetHeight());
+    // Below a pixel a cell draws nothing: the balls still pour, unseen, and the intro ends as always.
+    const bool drawn = static_cast<int>(c) >= 1;
+    ballSheet->SetContentSize(drawn ? c : 0, drawn ? c : 0);
+    ballSheet->SetBounds(0, 0, drawn ? GetWidth() : 0, drawn ? GetHeight() : 0);
     ballSheet->SetTouchTransparentFlag(true);
     AddLayer(ballSheet, Z_BALLS);
 
@@ -1058,7 +1060,7 @@ void GameScene::ShowTubeInit() {
             ball->SetBounds(mouthX, mouthY, c, c);
             const double cellX = board->GetLeft() + x * c;
             const double cellY = board->GetTop() + y * c;
-            const double distance = std::hypot(cellX - mouthX, cellY - (mouthY + c)) / c;
+            const double distance = drawn ? std::hypot(cellX - mouthX, cellY - (mouthY + c)) / c : 0;
             Action* pour = SequentialAction::Combine(
                 new DelayAction(starts[tubeIndex]), new VisibleAction(ball, true),
                 new MoveToAction(ball, mouthX, mouthY + c, interval),

@@ -526,4 +526,18 @@ TEST_F(GameSceneTest, TheWinMessageOffersTheNextLevelExceptOnThePacksLast) {
     }
 }
 
+// A window too low for a whole pixel per cell of the largest board: the intro pours unseen and ends, and the
+// level plays on.
+class GameSceneInATinyWindow : public KivTest::GameSceneFixture {};
+
+TEST_F(GameSceneInATinyWindow, TheIntroEndsAndStepsAreTaken) {
+    ASSERT_TRUE(Launch(1280, 400));
+    GameScene* scene = Open(PackNamed("ATLANTIDA"), 0);
+    ASSERT_LT(scene->GetBoard()->GetCellSize(), 1);
+    Kiv::kernelApp->SetOrientation(3);
+    Advance(1);
+    Press(scene->GetPuzzle()->GetSolutionStep(0));
+    EXPECT_EQ(scene->GetBoard()->GetSteps(), 1);
+}
+
 }  // namespace
