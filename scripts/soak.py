@@ -107,7 +107,7 @@ def main():
         touches += sum(int(n) for n in re.findall(r"touch test: (\d+) touches", output))
         if failed:
             crashes += 1
-            (work / f"round{rounds}.log").write_text(output)
+            (work / f"round{rounds}.log").write_text(" ".join(command) + "\n" + output)
             print(f"soak: round {rounds} failed (see {work}/round{rounds}.log):\n{output[-2000:]}")
         rounds += 1
 
