@@ -19,6 +19,7 @@
 #include "KIV_ImageBase.h"
 #include "KIV_Integer.h"
 #include "KIV_JitteredMoveToAction.h"
+#include "KIV_KeyCodes.h"
 #include "KIV_LayerClassFactory.h"
 #include "KIV_MainWindow.h"
 #include "KIV_MarkupLabel.h"
@@ -53,6 +54,8 @@ bool GameScene::_insideGameScene = false;
 bool GameScene::_restoreHelpMode = false;
 
 namespace {
+
+constexpr int KEY_F10 = KeyCodes::F1 + 9;
 
 // Normal and pressed images of the colour buttons, by colour index.
 Ptr<Str>* const COLOR_BUTTON_IMAGES[GameScene::MAX_COLORS][2] = {
@@ -620,6 +623,35 @@ void GameScene::TryBoardStep(double x, double y) {
     const int cy = static_cast<int>(std::floor((y - board->GetTop()) / cell));
     if (cx < 0 || cx >= board->GetWidth() || cy < 0 || cy >= board->GetHeight()) return;
     if (board->CanMakeStepFromBoard(cx, cy)) OnColorButton(board->GetCell(cx, cy));
+}
+
+// A key presses its button as a click does (pressed look, sound, the same path), so a disabled or hidden
+// button does nothing by key either. The screen keeps its keys from the focus ring, also while it takes no
+// touches; a box shown above it has the keys to itself.
+bool GameScene::OnKeyDown(int key) {
+    Button* button = ButtonForKey(key);
+    if (!button || IsMessageBoxVisible() || IsSceneDisappearing()) return false;
+    const bool isColor = colorButtons->Contains(button);
+    if (ignoreTouches || leaving || IsIntroRunning() || IsSceneAnimating() || (isColor && !colorButtonsShown))
+        return true;
+    button->GetClickable()->ClickByKey();
+    return true;
+}
+
+Button* GameScene::ButtonForKey(int key) const {
+    const int base = KeyCodes::Base(key);
+    const bool ctrl = KeyCodes::Has(key, KeyCodes::CTRL);
+    const bool shift = KeyCodes::Has(key, KeyCodes::SHIFT);
+    if (KeyCodes::Has(key, KeyCodes::ALT)) return nullptr;
+    if (base == 'z' && ctrl && shift) return redoButton;
+    if (shift) return nullptr;
+    if (base == 'z') return undoButton;
+    if (base == 'y') return redoButton;
+    if (ctrl) return nullptr;
+    if (base >= '1' && base < '1' + colorButtons->GetCount()) return colorButtons->GetAt(base - '1');
+    if (base == 'h') return helpButton;
+    if (base == 'm' || base == KEY_F10) return menuButton;
+    return nullptr;
 }
 
 bool GameScene::OnKeyUp(int key) {

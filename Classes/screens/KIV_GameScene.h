@@ -161,6 +161,8 @@ public:
     void OnSceneFrame(double dt) override;
     bool OnScenePreviewSingleTouchBegin(Kiv::SingleTouchEvent* event) override;
     bool OnSingleTouchBegin(Kiv::SingleTouchEvent* event) override;
+    // The play keys: 1 … 6 the colour buttons, Z undo, Y redo, H help mode, M or F10 the menu.
+    bool OnKeyDown(int key) override;
     bool OnKeyUp(int key) override;
     void OnPause() override;
     bool InvokeMethod(int methodId, Kiv::Array<Kiv::Object*>* params) override;
@@ -198,6 +200,8 @@ private:
     void DropStar(int star);
     void TryBoardStep(double x, double y);
     bool IsNearHeaderStars(double x, double y);
+    // The button a play key presses, or null when the key is none of them.
+    Kiv::Button* ButtonForKey(int key) const;
 
     // --- Hints and tips ---
     void ShowPossibleMoves();
