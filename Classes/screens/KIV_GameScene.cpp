@@ -70,6 +70,9 @@ Ptr<Str>* const COLOR_BUTTON_IMAGES[GameScene::MAX_COLORS][2] = {
 constexpr int STAR_COUNT = StepRating::MAX_STARS;
 constexpr double HINT_ARROW_SHARE = 0.3;
 constexpr double COLOR_BUTTON_SHARE = 0.9;
+// A colour button's symbol: this share of the button, above the button's own layers.
+constexpr double SYMBOL_SHARE = 0.5;
+constexpr int Z_BUTTON_SYMBOL = 4;
 // The water sound grows with the cells a step absorbs.
 constexpr int FEW_CELLS = 2;
 constexpr int SOME_CELLS = 5;
@@ -290,6 +293,12 @@ void GameScene::CreateColorButtons() {
         button->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_COLOR_BUTTON)));
         colorButtons->Add(button);
         AddLayer(button, Z_COLOR_BUTTON + 2 * color);
+        Ptr<Sprite> symbol = Sprite::Create(button, Ptr<Image>(LoadImage(AppConst::IMAGE_COLOR_SYMBOLS)));
+        symbol->SetTileDimension(GameLayer::SYMBOL_TILES_ACROSS, 1);
+        symbol->SetTilePosition(color, 0);
+        symbol->SetTouchTransparentFlag(true);
+        button->AddLayer(symbol, Z_BUTTON_SYMBOL);
+        colorSymbols->Add(symbol);
         Ptr<Sprite> arrow = CreateHiddenSprite(AppConst::IMAGE_STEPTIP, Z_COLOR_BUTTON + 2 * color + 1, true);
         hintArrows->Add(arrow);
     }
@@ -298,6 +307,7 @@ void GameScene::CreateColorButtons() {
 void GameScene::OnSceneInitAfterLayout() {
     SkinManager::PrepareWindow(board);
     board->Initialize(puzzle, savedState);
+    ShowColorSymbols();
     newLevel = savedState == nullptr;
     if (newLevel) EmptyColorCells();
     if (newLevel || IsOverLimit()) SetColorButtonsShown(false, false);
@@ -373,7 +383,16 @@ void GameScene::LayoutColorButtons() {
         Button* button = colorButtons->GetAt(i);
         button->SetBounds(gap + i * (size + gap), colorButtonsShown ? colorButtonsTop : GetHeight(), size,
                           size);
+        const double side = std::round(size * SYMBOL_SHARE);
+        colorSymbols->GetAt(i)->SetBounds((size - side) / 2, (size - side) / 2, side, side);
     }
+}
+
+void GameScene::ShowColorSymbols() {
+    const bool shown = Config::Shared()->GetColorSymbols();
+    board->SetSymbolsVisible(shown);
+    for (Sprite* symbol : *colorSymbols)
+        symbol->SetVisibleFlag(shown);
 }
 
 void GameScene::LayoutBoard() {
@@ -405,6 +424,7 @@ void GameScene::LayoutTips() {
 
 void GameScene::OnScenePrepareContent(SceneAppearance* appearance, bool appearing) {
     if (!appearing) return;
+    ShowColorSymbols();
     const int cells = puzzle->GetWidth() * puzzle->GetHeight();
     if (_sourceGameLayer && cells < GROW_CELLS_LIMIT)
         appearance->FromLayer(board, _sourceGameLayer);

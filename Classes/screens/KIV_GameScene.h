@@ -131,6 +131,7 @@ public:
     // Star i of the header shows gold.
     bool IsHeaderStarGold(int i) const;
     Kiv::Sprite* GetHintArrow(int color) const { return hintArrows->GetAt(color); }
+    Kiv::Sprite* GetColorSymbol(int color) const { return colorSymbols->GetAt(color); }
     Kiv::Sprite* GetUndoTip() const { return undoTip; }
     Kiv::Sprite* GetHand() const { return hand; }
     Kiv::Sprite* GetHelpCircle() const { return helpCircle; }
@@ -185,6 +186,8 @@ private:
     void LayoutHeader();
     void PlaceHeaderStars();
     void LayoutColorButtons();
+    // The board's and the colour buttons' symbols follow the setting (it may change in the options).
+    void ShowColorSymbols();
     void LayoutBoard();
     void LayoutTips();
     double ColorButtonSize();
@@ -274,6 +277,8 @@ private:
     Kiv::Ptr<Kiv::Button> redoButton;
     Kiv::Ptr<Kiv::Array<Kiv::Button*>> colorButtons = new Kiv::Array<Kiv::Button*>();
     Kiv::Ptr<Kiv::Array<Kiv::Sprite*>> hintArrows = new Kiv::Array<Kiv::Sprite*>();
+    // Each colour button's symbol, by colour.
+    Kiv::Ptr<Kiv::Array<Kiv::Sprite*>> colorSymbols = new Kiv::Array<Kiv::Sprite*>();
     Kiv::Ptr<Kiv::Sprite> undoTip;
     Kiv::Ptr<Kiv::Sprite> helpCircle;
     Kiv::Ptr<Kiv::Sprite> hand;
