@@ -68,6 +68,7 @@ extern Kiv::Ptr<Kiv::LocalStr> _STR_PACKAGES;  // "Packages"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_LEVELS;  // "Levels"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_SIZE;  // "Size"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_DIFFICULTY;  // "Difficulty"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_LABEL_COLON;  // "@1:"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_PACKAGE_COMPLETED;  // "Package completed!"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_ALL_STARS_COLLECTED;  // "All stars collected!"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_TRY_MORE_STARS;  // "Try to get more stars!"
@@ -105,7 +106,7 @@ extern Kiv::Ptr<Kiv::LocalStr> _STR_TOTAL_SCORE;  // "Total score"
 // clang-format on
 
 // Every constant above, in table order (checks that each has a translation in every language file).
-inline constexpr int GAME_TEXT_COUNT = 95;
+inline constexpr int GAME_TEXT_COUNT = 96;
 extern Kiv::Ptr<Kiv::LocalStr>* const GAME_TEXTS[GAME_TEXT_COUNT];
 
 }  // namespace Tintwell

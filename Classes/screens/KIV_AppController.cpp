@@ -5,6 +5,7 @@
 #include "KIV_Audio.h"
 #include "KIV_Button.h"
 #include "KIV_CheckBox.h"
+#include "KIV_ClickableListItemPane.h"
 #include "KIV_Config.h"
 #include "KIV_Const.h"
 #include "KIV_Device.h"
@@ -81,6 +82,7 @@ void AppController::OnInitApp() {
     SelectionOption::SetDefaultClickSound(AppConst::SOUND_BUTTON);
     CheckBox::SetDefaultClickSound(AppConst::SOUND_BUTTON);
     Slider::SetDefaultClickSound(AppConst::SOUND_BUTTON);
+    ClickableListItemPane::SetDefaultClickSound(AppConst::SOUND_BUTTON);
     MessageBox::SetDefaultAppearSound(AppConst::SOUND_MSGBOX);
     allGamesNews = new NewsDownloader(NewsDownloader::MODE_ALL_GAMES, VelmoraApps::TINTWELL, apps);
     thisGameNews = new NewsDownloader(NewsDownloader::MODE_THIS_GAME, VelmoraApps::TINTWELL, apps);

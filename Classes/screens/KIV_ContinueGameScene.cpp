@@ -5,10 +5,11 @@
 #include "KIV_AppController.h"
 #include "KIV_Assert.h"
 #include "KIV_Config.h"
+#include "KIV_GameScene.h"
 #include "KIV_GameTexts.h"
 #include "KIV_HomeScene.h"
 #include "KIV_LayerClassFactory.h"
-#include "KIV_PendingScene.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_SceneAppearance.h"
 #include "KIV_SkinManager.h"
 
@@ -153,14 +154,15 @@ bool ContinueGameScene::InvokeMethod(int methodId, Array<Object*>* params) {
 
 void ContinueGameScene::OnContinue() {
     AppController::Shared()->StartBackgroundMusic(nullptr);
-    Next(Ptr<ClassFactory>(new PendingScene::Factory(_STR_CONTINUE->Load())));
+    GameScene::ContinueSavedGame(board);
+    Next(Ptr<ClassFactory>(new LayerClassFactory<GameScene>()));
 }
 
 // The pack list with the home screen behind it; the saved game stays.
 void ContinueGameScene::OnPlayNew() {
     Ptr<Array<ClassFactory*>> path = new Array<ClassFactory*>();
     path->Add(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
-    path->Add(Ptr<ClassFactory>(new PendingScene::Factory(_STR_PACKAGES->Load())));
+    path->Add(Ptr<ClassFactory>(new LayerClassFactory<PackagesScene>()));
     InitializeNavigation(path);
 }
 

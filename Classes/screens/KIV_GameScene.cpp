@@ -27,7 +27,9 @@
 #include "KIV_MoveToAction.h"
 #include "KIV_Package.h"
 #include "KIV_PackageManager.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_ParallelAction.h"
+#include "KIV_PuzzleListScene.h"
 #include "KIV_RemoveParentAction.h"
 #include "KIV_RepeatAction.h"
 #include "KIV_SceneAppearance.h"
@@ -191,6 +193,11 @@ void GameScene::StartNewPuzzle(Puzzle* puzzle, Layer* source) {
     KIV_ASSERT(puzzle != nullptr && puzzle->GetPackage() != nullptr);
     puzzle->GetPackage()->SetPuzzleStarted(puzzle->GetPackNumber());
     _puzzleWithState = new PuzzleWithState(puzzle, nullptr);
+    _sourceGameLayer = source;
+}
+
+void GameScene::ContinueSavedGame(Layer* source) {
+    _puzzleWithState = nullptr;
     _sourceGameLayer = source;
 }
 
@@ -971,10 +978,16 @@ void GameScene::OnOptions() {
     SaveState();
 }
 
+// The history becomes home, the pack list and this pack's level grid, which shows.
 void GameScene::OnSelectLevel() {
     if (leaving) return;
     PrepareQuit(true);
-    ShowHome();
+    PuzzleListScene::package = puzzle->GetPackage();
+    Ptr<Array<ClassFactory*>> path = new Array<ClassFactory*>();
+    path->Add(Ptr<ClassFactory>(new LayerClassFactory<HomeScene>()));
+    path->Add(Ptr<ClassFactory>(new LayerClassFactory<PackagesScene>()));
+    path->Add(Ptr<ClassFactory>(new LayerClassFactory<PuzzleListScene>()));
+    InitializeNavigation(path);
 }
 
 void GameScene::OnQuitGame() {

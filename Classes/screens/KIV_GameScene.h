@@ -93,6 +93,8 @@ public:
     // Marks the level started in its pack and makes it the level the next GameScene opens, growing out of
     // source (may be null).
     static void StartNewPuzzle(Puzzle* puzzle, Kiv::Layer* source);
+    // The next GameScene opens Config's saved game, growing out of source (may be null).
+    static void ContinueSavedGame(Kiv::Layer* source);
     static bool IsInsideGameScene() { return _insideGameScene; }
     // Opens level number of this level's pack in a new GameScene.
     void GoToLevel(int number);

@@ -24,6 +24,7 @@
 #include "KIV_NewsMessageBox.h"
 #include "KIV_ObjectCast.h"
 #include "KIV_PackageManager.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_ParallelAction.h"
 #include "KIV_PendingScene.h"
 #include "KIV_Platform.h"
@@ -143,7 +144,7 @@ void HomeScene::OnSceneUpdateLayout() {
         LayoutIconColumn(buttonHeight);
     }
     LayoutTwinkles();
-    if (newsArrow != nullptr) newsArrow->Center(GetWidth() / 2, 0);
+    if (newsArrow != nullptr) PlaceNewsArrow();
 }
 
 void HomeScene::LayoutLogo(double width, double indent) {
@@ -310,11 +311,17 @@ bool HomeScene::OfferNews() {
     return changed;
 }
 
-// Half hidden above the top edge, bobbing down twice and resting, for as long as the screen shows.
 void HomeScene::ShowNewsArrow() {
     newsArrow = Sprite::Create(this, AppConst::IMAGE_NEWS_ARROW);
-    newsArrow->AdjustSizeForWidth(GetScreenBase() * ARROW_WIDTH);
     AddLayer(newsArrow, NEWS_ARROW_Z);
+    PlaceNewsArrow();
+}
+
+// Half hidden above the top edge, bobbing down twice and resting, for as long as the screen shows. The bob
+// moves to fixed places, so a new layout (the screen turned) starts it afresh from the new middle.
+void HomeScene::PlaceNewsArrow() {
+    if (newsArrowAction != nullptr) RemoveSceneStateAction(newsArrowAction);
+    newsArrow->AdjustSizeForWidth(GetScreenBase() * ARROW_WIDTH);
     newsArrow->Center(GetWidth() / 2, 0);
     const double x = newsArrow->GetLeft();
     const double y = newsArrow->GetTop();
@@ -495,7 +502,7 @@ void HomeScene::OnPlay() {
         Next(Ptr<ClassFactory>(new LayerClassFactory<ContinueGameScene>()));
         return;
     }
-    GoToPending(_STR_PACKAGES->Load());
+    Next(Ptr<ClassFactory>(new LayerClassFactory<PackagesScene>()));
 }
 
 void HomeScene::OnOptions() {

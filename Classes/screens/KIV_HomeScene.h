@@ -82,6 +82,7 @@ private:
     void ShowRatingRequest(Kiv::Str* text);
     bool OfferNews();
     void ShowNewsArrow();
+    void PlaceNewsArrow();
     void OpenNews();
     void ShowNewsBox();
     void DeleteNews();

@@ -7,8 +7,9 @@
 #include "GoldenPicture.h"
 #include "HomeScreenSupport.h"
 #include "KIV_ContinueGameScene.h"
+#include "KIV_GameScene.h"
 #include "KIV_NavigationScene.h"
-#include "KIV_PendingScene.h"
+#include "KIV_PackagesScene.h"
 
 namespace {
 
@@ -31,7 +32,6 @@ protected:
     static Tintwell::ContinueGameScene* Continue() {
         return dynamic_cast<Tintwell::ContinueGameScene*>(Shown());
     }
-    static Tintwell::PendingScene* Pending() { return dynamic_cast<Tintwell::PendingScene*>(Shown()); }
 
     Kiv::Ptr<Tintwell::PuzzleWithState> saved;
 };
@@ -60,8 +60,7 @@ TEST_F(ContinueGameSceneTest, NewGameGoesToThePackListWithHomeBehindAndKeepsTheS
     OpenContinue(640, 960);
     TapOn(Continue()->GetNewGameButton());
     Settle();
-    ASSERT_NE(Pending(), nullptr);
-    EXPECT_EQ(Pending()->GetTitle()->GetString(), "Packages");
+    EXPECT_NE(dynamic_cast<Tintwell::PackagesScene*>(Shown()), nullptr);
     EXPECT_EQ(Kiv::NavigationScene::GetHistoryLength(), 2);
     EXPECT_EQ(Settings()->GetCurGame(), saved.Get());
     host->Back();
@@ -70,19 +69,23 @@ TEST_F(ContinueGameSceneTest, NewGameGoesToThePackListWithHomeBehindAndKeepsTheS
     EXPECT_TRUE(Home()->IsRootScene());
 }
 
-TEST_F(ContinueGameSceneTest, ContinueStopsTheMenuMusicAndBackReturnsHome) {
+TEST_F(ContinueGameSceneTest, ContinueStopsTheMenuMusicAndOpensTheSavedGameAndBackReturnsHome) {
     OpenContinue(640, 960);
     ASSERT_NE(App()->GetBackgroundMusic(), nullptr);
-    TapOn(Continue()->GetContinueButton());
-    Settle();
-    EXPECT_EQ(App()->GetBackgroundMusic(), nullptr);
-    ASSERT_NE(Pending(), nullptr) << "the play screen";
-    host->Back();
-    Settle();
-    ASSERT_NE(Continue(), nullptr);
     TapOn(Continue()->GetBackButton());
     Settle();
-    EXPECT_NE(Home(), nullptr);
+    ASSERT_NE(Home(), nullptr) << "back";
+    TapOn(Home()->GetPlayButton());
+    Settle();
+    ASSERT_NE(Continue(), nullptr);
+    TapOn(Continue()->GetContinueButton());
+    Settle();
+    auto* game = dynamic_cast<Tintwell::GameScene*>(Shown());
+    ASSERT_NE(game, nullptr) << "the play screen";
+    EXPECT_EQ(game->GetPuzzle(), saved->GetPuzzle()) << "the saved game, not the level afresh";
+    ASSERT_NE(App()->GetBackgroundMusic(), nullptr);
+    EXPECT_TRUE(App()->GetBackgroundMusic()->Equals(saved->GetPuzzle()->GetPackage()->GetBkMusic()))
+        << "the pack's music in place of the menu's";
 }
 
 // The three buttons on one row at the bottom when they fit (a narrow, tall screen takes two rows); the

@@ -9,6 +9,8 @@
 #include "KIV_AppPlatform.h"
 #include "KIV_ContinueGameScene.h"
 #include "KIV_Device.h"
+#include "KIV_MultiLabel.h"
+#include "KIV_PackagesScene.h"
 #include "KIV_PendingScene.h"
 #include "KIV_Window.h"
 
@@ -84,7 +86,6 @@ TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
         Kiv::Button* (Tintwell::HomeScene::*button)() const;
         const char* title;
     } cases[] = {
-        {"Play without a saved game: the pack list", &Tintwell::HomeScene::GetPlayButton, "Packages"},
         {"Options", &Tintwell::HomeScene::GetOptionsButton, "Options"},
         {"Help", &Tintwell::HomeScene::GetHelpButton, "Help"},
         {"statistics", &Tintwell::HomeScene::GetStatisticsButton, "Statistics"},
@@ -101,6 +102,13 @@ TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
         ASSERT_NE(Home(), nullptr);
         EXPECT_TRUE(Home()->IsRootScene());
     }
+    TapOn(Home()->GetPlayButton());
+    Settle();
+    EXPECT_NE(dynamic_cast<Tintwell::PackagesScene*>(Shown()), nullptr)
+        << "Play without a saved game: the pack list";
+    host->Back();
+    Settle();
+    ASSERT_NE(Home(), nullptr);
     TapOn(Home()->GetMoreGamesButton());
     Settle();
     ASSERT_EQ(host->OpenedUrls().size(), 1u);
@@ -165,6 +173,32 @@ TEST_F(HomeSceneTest, TheRatingRequestShowsOnceAfterTenNewWinsAndRateNeverAsksAg
     host->Clock().SetUtc(now + 10 * 86400);
     ShowHomeAgain();
     EXPECT_EQ(Box(), nullptr) << "a player who rated is not asked again";
+}
+
+// A player who rated is asked again only when the store's rating control changes: counting starts at that
+// change, and the request ten wins later asks for an update of the rating.
+TEST_F(HomeSceneTest, ANewRatingControlAsksAPlayerWhoRatedToUpdateTheRating) {
+    Launch(640, 960);
+    ReachHome();
+    MarkSolved(12);
+    Tintwell::Config* config = Settings();
+    config->SetRateGameControl(Tintwell::AppPlatform::GetRateControl() + 1);
+    config->SetRateGamePos(Tintwell::Config::RATEGAME_POS_RATED);
+    config->SetLastRateMsg(Kiv::Device::GetTimeSecUTC() - 2 * 86400);
+    App()->SetLevelCompleted();
+    ShowHomeAgain();
+    EXPECT_EQ(Box(), nullptr) << "no new win since the change";
+    EXPECT_EQ(config->GetRateGameControl(), Tintwell::AppPlatform::GetRateControl());
+    EXPECT_EQ(config->GetRateGamePos(), 12);
+    EXPECT_TRUE(config->GetRateGameUpdate());
+
+    MarkSolved(23);
+    ShowHomeAgain();
+    ASSERT_NE(Box(), nullptr);
+    auto* message = dynamic_cast<Kiv::MultiLabel*>(Box()->GetMessageLabel());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetText()->GetString(),
+              "Please support Tintwell by updating your rating for the current version of the game.");
 }
 
 TEST_F(HomeSceneTest, NoRequestWithoutAWinSinceTheResumeOrWithOnlyNineNewWins) {

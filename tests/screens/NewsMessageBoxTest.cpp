@@ -12,6 +12,7 @@
 #include "GoldenPicture.h"
 #include "HomeScreenSupport.h"
 #include "KIV_Device.h"
+#include "KIV_KernelApp.h"
 #include "KIV_MarkupLabel.h"
 #include "KIV_NewsDescription.h"
 #include "KIV_NewsMessageBox.h"
@@ -205,6 +206,70 @@ TEST_F(NewsMessageBoxTest, RemindMeLaterPostponesTheSameItemByADayAndNoThanksDel
     EXPECT_EQ(host->OpenedUrls().size(), 0u);
 }
 
+// A stored item that no longer reads (its file damaged on disk) is deleted when the arrow is tapped; no box
+// opens and the game runs on.
+TEST_F(NewsMessageBoxTest, AStoredItemThatNoLongerReadsIsDeletedWhenTheArrowIsTapped) {
+    Serve(Info(Rivetrun()), News(Rivetrun()));
+    LaunchWithNews();
+    const std::filesystem::path file = data / Downloader()->GetFileName()->GetString();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged";
+    MakeReminderDue();
+    ShowHomeAgain();
+    ASSERT_NE(Home()->GetNewsArrow(), nullptr) << "the file is there";
+    TapOn(Home()->GetNewsArrow());
+    Settle();
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(Home()->GetNews(), nullptr);
+    EXPECT_FALSE(Downloader()->IsNewsAvailable());
+    EXPECT_FALSE(host->HasEnded());
+    ShowHomeAgain();
+    EXPECT_EQ(Home()->GetNewsArrow(), nullptr);
+}
+
+// Quitting while a check is on its way: its answer is never handed to the game, not even as a failure, so
+// nothing is recorded for it and the next start checks again at once.
+TEST_F(NewsMessageBoxTest, QuittingWithACheckOnItsWayRecordsNothingAndTheNextStartChecksAgain) {
+    Serve({200, Text(NewsWriter::WriteInfo(Rivetrun())), 500}, News(Rivetrun()));
+    Launch(640, 960, [this](Tintwell::HostOptions& options) { options.newsBase = server.Url("/"); });
+    for (int i = 0; i < 300 && (Downloader() == nullptr || !Downloader()->IsDownloading()); ++i)
+        host->Advance(1.0 / 60);
+    ASSERT_TRUE(Downloader()->IsDownloading());
+    host->Quit();
+    host.reset();
+
+    host = std::make_unique<Tintwell::HeadlessHost>();
+    Tintwell::HostOptions options = KivTest::HeadlessOptions(640, 960, KivTest::ShippedAssets(), data);
+    options.newsBase = server.Url("/");
+    ASSERT_TRUE(KivTest::LaunchKernel(*host, options));
+    for (int i = 0; i < 300 && Downloader() == nullptr; ++i)
+        host->Advance(1.0 / 60);
+    ASSERT_NE(Downloader(), nullptr);
+    EXPECT_EQ(Downloader()->GetLastDownloadTime(), 0) << "nothing recorded for the dropped answer";
+    FinishChecks();
+    EXPECT_TRUE(Downloader()->IsNewsAvailable());
+    EXPECT_EQ(Downloader()->GetLastNewsId(), 7);
+}
+
+// Turned to landscape while the arrow bobs, the arrow bobs on at the middle of the new top edge.
+TEST_F(NewsMessageBoxTest, TheArrowKeepsToTheMiddleOfTheTopEdgeWhenTheScreenTurns) {
+    Serve(Info(Rivetrun()), News(Rivetrun()));
+    LaunchWithNews();
+    MakeReminderDue();
+    ShowHomeAgain();
+    ASSERT_NE(Home()->GetNewsArrow(), nullptr);
+    Kiv::kernelApp->SetOrientation(3);
+    for (int i = 0; i < 5; ++i) {
+        host->Advance(0.37);
+        Kiv::Sprite* arrow = Home()->GetNewsArrow();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_DOUBLE_EQ(arrow->GetCenterX(), Home()->GetWidth() / 2);
+        EXPECT_GE(arrow->GetCenterY(), 0);
+        EXPECT_LE(arrow->GetCenterY(), arrow->GetWidth() / 5 + 1e-9);
+    }
+    EXPECT_EQ(Home()->GetWidth(), 960);
+}
+
 // Each broken or hostile answer ends the check with the downloader's retry time (an hour after a network
 // failure, a day after anything else) while the game runs on; a link the game may not open, and a message
 // that repeats the picture's tag, still show the item, whose Get It Now! then only postpones it.
@@ -223,34 +288,42 @@ TEST_F(NewsMessageBoxTest, BrokenAndHostileAnswersLeaveTheGameRunningWithTheRetr
         int64_t retry;
         bool stored;
         bool opens;
+        bool pictured;
     } cases[] = {
-        {"a garbage info file", {200, "<html>no news here</html>"}, {}, DAY, false, false},
-        {"a body over 4 MiB", {200, std::string((4 << 20) + 1, 'n')}, {}, HOUR, false, false},
-        {"a server that stalls", stall, {}, HOUR, false, false},
+        {"a garbage info file", {200, "<html>no news here</html>"}, {}, DAY, false, false, false},
+        {"a body over 4 MiB", {200, std::string((4 << 20) + 1, 'n')}, {}, HOUR, false, false, false},
+        {"a server that stalls", stall, {}, HOUR, false, false, false},
         {"a 404 whose body is a good info file",
          {404, Text(NewsWriter::WriteInfo(Rivetrun()))},
          {},
          DAY,
          false,
+         false,
          false},
-        {"a garbage news file", Info(Rivetrun()), {200, std::string(300, '\x5a')}, DAY, false, false},
+        {"a garbage news file", Info(Rivetrun()), {200, std::string(300, '\x5a')}, DAY, false, false, false},
         {"a file: link", Info(Rivetrun()), changed([](NewsItem& i) {
              i.links = {{1, "file:///etc/passwd"}};
          }),
-         DAY, true, false},
+         DAY, true, false, true},
         {"a javascript: link", Info(Rivetrun()), changed([](NewsItem& i) {
              i.links = {{1, "javascript:alert(1)"}};
          }),
-         DAY, true, false},
+         DAY, true, false, true},
         {"a message that is not UTF-8", Info(Rivetrun()), changed([](NewsItem& i) {
              i.messages = {{1, "Rivetrun \xff\xfe"}};
          }),
-         DAY, false, false},
+         DAY, false, false, false},
         {"a message that repeats the picture's tag in a second paragraph", Info(Rivetrun()),
          changed([](NewsItem& i) {
              i.messages = {{1, "Rivetrun is out!<p><image/> and again <image/>"}};
          }),
-         DAY, true, true},
+         DAY, true, true, true},
+        {"a picture that is not one: a PNG signature and a cut header", Info(Rivetrun()),
+         changed([](NewsItem& i) {
+             i.pictures[static_cast<int>(NewsSize::Medium)] = {0x89, 'P',  'N',  'G', '\r',
+                                                               '\n', 0x1a, '\n', 0,   0};
+         }),
+         DAY, true, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -266,6 +339,8 @@ TEST_F(NewsMessageBoxTest, BrokenAndHostileAnswersLeaveTheGameRunningWithTheRetr
             OpenBox();
             auto* label = dynamic_cast<Kiv::MarkupLabel*>(Box()->GetMessageLabel());
             ASSERT_NE(label, nullptr);
+            EXPECT_EQ(Home()->GetNews()->GetPicture() != nullptr, c.pictured)
+                << "a picture that does not decode leaves the item without one";
             TapButton(0);
             EXPECT_EQ(host->OpenedUrls().size(), c.opens ? 1u : 0u);
             EXPECT_EQ(Downloader()->IsNewsAvailable(), !c.opens)
