@@ -90,6 +90,8 @@ extern Kiv::Ptr<Kiv::LocalStr> _STR_MUSIC_VOLUME;  // "Music volume"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_LEVEL_COMPLETED;  // "Level\ncompleted!"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_MUSIC;  // "Music"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_MUSIC_CREDITS;  // "Original tracks composed for Tintwell"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_LIBRARIES;  // "Libraries"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_FONT;  // "Font"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_RATING_THANKS;  // "Thank you for your rating!"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_STATISTICS;  // "Statistics"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_GAME_CENTER;  // "Game Center"
@@ -106,7 +108,7 @@ extern Kiv::Ptr<Kiv::LocalStr> _STR_TOTAL_SCORE;  // "Total score"
 // clang-format on
 
 // Every constant above, in table order (checks that each has a translation in every language file).
-inline constexpr int GAME_TEXT_COUNT = 96;
+inline constexpr int GAME_TEXT_COUNT = 98;
 extern Kiv::Ptr<Kiv::LocalStr>* const GAME_TEXTS[GAME_TEXT_COUNT];
 
 }  // namespace Tintwell

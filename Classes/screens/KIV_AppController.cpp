@@ -153,9 +153,13 @@ void AppController::SaveAppStateToStorage() {
 void AppController::ConfigureSound() {
     Config* config = Config::Shared();
     KIV_ASSERT(config != nullptr);
-    Audio::SetEffectsVolume(config->GetSoundVolume());
-    Audio::SetBackgroundVolume(config->GetMusicVolume());
-    if (config->GetMusicVolume() <= 0) {
+    ConfigureSound(config->GetSoundVolume(), config->GetMusicVolume());
+}
+
+void AppController::ConfigureSound(double soundVolume, double musicVolume) {
+    Audio::SetEffectsVolume(soundVolume);
+    Audio::SetBackgroundVolume(musicVolume);
+    if (musicVolume <= 0) {
         Audio::StopBackground();
         return;
     }

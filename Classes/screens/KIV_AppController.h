@@ -56,6 +56,8 @@ public:
     // --- Sound ---
     // The volumes of Config; music volume 0 stops the music, otherwise the remembered track plays.
     void ConfigureSound();
+    // The same with volumes not (yet) stored: the options screen's sliders while they move.
+    void ConfigureSound(double soundVolume, double musicVolume);
     // Null forgets the track and stops; the remembered track again changes nothing.
     void StartBackgroundMusic(Kiv::Str* name);
     Kiv::Str* GetBackgroundMusic() const { return backgroundMusic; }

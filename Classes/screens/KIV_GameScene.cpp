@@ -25,6 +25,7 @@
 #include "KIV_MarkupLabel.h"
 #include "KIV_MoveSizeToAction.h"
 #include "KIV_MoveToAction.h"
+#include "KIV_OptionScene.h"
 #include "KIV_Package.h"
 #include "KIV_PackageManager.h"
 #include "KIV_PackagesScene.h"
@@ -972,10 +973,12 @@ void GameScene::OnRestartConfirmed() {
     UpdateSteps();
 }
 
-// The options screen, which restores help mode on the way back, is not part of the game yet: until it is,
-// only the game is kept.
+// The options screen on top; the way back builds this screen again from the saved game, and help mode
+// comes back with it (OnSceneAppeared).
 void GameScene::OnOptions() {
+    _restoreHelpMode = helpMode;
     SaveState();
+    Next(Ptr<ClassFactory>(new LayerClassFactory<OptionScene>()));
 }
 
 // The history becomes home, the pack list and this pack's level grid, which shows.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "KIV_AboutScene.h"
 #include "KIV_AppConst.h"
 #include "KIV_AppController.h"
 #include "KIV_AppMessageBox.h"
@@ -15,6 +16,7 @@
 #include "KIV_DelayAction.h"
 #include "KIV_Device.h"
 #include "KIV_GameTexts.h"
+#include "KIV_HelpScene.h"
 #include "KIV_HomeNotices.h"
 #include "KIV_Integer.h"
 #include "KIV_LayerClassFactory.h"
@@ -23,16 +25,17 @@
 #include "KIV_MoveToAction.h"
 #include "KIV_NewsMessageBox.h"
 #include "KIV_ObjectCast.h"
+#include "KIV_OptionScene.h"
 #include "KIV_PackageManager.h"
 #include "KIV_PackagesScene.h"
 #include "KIV_ParallelAction.h"
-#include "KIV_PendingScene.h"
 #include "KIV_Platform.h"
 #include "KIV_Random.h"
 #include "KIV_RepeatAction.h"
 #include "KIV_SceneAppearance.h"
 #include "KIV_SkinManager.h"
 #include "KIV_SplittedSprite.h"
+#include "KIV_StatisticScene.h"
 #include "KIV_TransparencyAction.h"
 #include "KIV_UrlPolicy.h"
 
@@ -506,7 +509,7 @@ void HomeScene::OnPlay() {
 }
 
 void HomeScene::OnOptions() {
-    GoToPending(_STR_OPTIONS->Load());
+    Next(Ptr<ClassFactory>(new LayerClassFactory<OptionScene>()));
 }
 
 // The desktop has no promotion service: the maker's page in the store.
@@ -515,19 +518,15 @@ void HomeScene::OnMoreGames() {
 }
 
 void HomeScene::OnHelp() {
-    GoToPending(_STR_HELP->Load());
+    Next(Ptr<ClassFactory>(new LayerClassFactory<HelpScene>()));
 }
 
 void HomeScene::OnStats() {
-    GoToPending(_STR_STATISTICS->Load());
+    Next(Ptr<ClassFactory>(new LayerClassFactory<StatisticScene>()));
 }
 
 void HomeScene::OnInfo() {
-    GoToPending(nullptr);
-}
-
-void HomeScene::GoToPending(Str* title) {
-    Next(Ptr<ClassFactory>(new PendingScene::Factory(title)));
+    Next(Ptr<ClassFactory>(new LayerClassFactory<AboutScene>()));
 }
 
 // The link is opened only when it is a web address; otherwise, or when the opener fails, the notice

@@ -65,8 +65,6 @@ private:
     void OnNewsDownload();
     void OnNewsRemindLater();
     void OnNewsCancel();
-    // A screen that is not built yet: an empty one with the title of its button.
-    void GoToPending(Kiv::Str* title);
 
     // --- Layout ---
     void LayoutLogo(double width, double indent);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <climits>
@@ -103,6 +104,29 @@ bool ReadJpegSize(const std::uint8_t* data, std::size_t size, int* width, int* h
     return false;
 }
 
+// libpng writes the rows straight into the result: SDL_image would decode into a surface of its own first,
+// and a page of the largest class is 8 MB.
+bool DecodePng(const std::uint8_t* data, std::size_t size, Bitmap* out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, data, size) == 0) return false;
+    image.format = PNG_FORMAT_RGBA;
+    // Within what an SDL surface could hold: a header may declare any size, and the pixels are allocated
+    // here.
+    const std::uint64_t count = std::uint64_t{image.width} * image.height;
+    if (count == 0 || count > static_cast<std::uint64_t>(INT_MAX / 4)) {
+        png_image_free(&image);
+        return false;
+    }
+    Bitmap result(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (png_image_finish_read(&image, nullptr, result.rgba.data(), 0, nullptr) == 0) {
+        png_image_free(&image);
+        return false;
+    }
+    *out = std::move(result);
+    return true;
+}
+
 }  // namespace
 
 bool ReadDeclaredSize(const std::uint8_t* data, std::size_t size, ImageKind kind, int* width, int* height) {
@@ -138,19 +162,23 @@ bool DecodeImage(const std::uint8_t* data, std::size_t size, ImageKind kind, Bit
     if (type == nullptr || data == nullptr || size == 0 || size > static_cast<std::size_t>(INT_MAX) ||
         SniffImage(data, size) != kind)
         return false;
+    if (kind == ImageKind::Png) return DecodePng(data, size, out);
     EnsureImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (rw == nullptr) return false;
     SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, type), &SDL_FreeSurface);
     if (!decoded || decoded->w <= 0 || decoded->h <= 0) return false;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
-    if (!rgba) return false;
-    Bitmap result(rgba->w, rgba->h);
-    const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(result.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    row);
+    // Converted straight into the result, without a converted surface beside it. Palettes and colour keys
+    // need SDL's surface conversion.
+    const Uint32 format = decoded->format->format;
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(decoded.get())) {
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded) return false;
     }
+    Bitmap result(decoded->w, decoded->h);
+    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, result.rgba.data(), result.width * 4) != 0)
+        return false;
     *out = std::move(result);
     return true;
 }

@@ -28,6 +28,8 @@ bool Engine::Init(const EngineConfig& newConfig) {
         Shutdown();
         return false;
     }
+    // Windowed, the renderer's copy of a picture is the one kept; headless, the frame blends from the pixels.
+    Texture::SetDropPixelsAfterUpload(!newConfig.headless);
     loader.SetRoot(newConfig.assetsDir);
     ParticleSystem::SetSeedBase(newConfig.particleSeed);
     textures = std::make_unique<TextureCache>(loader);

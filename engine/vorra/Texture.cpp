@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_set>
 
 namespace vorra {
@@ -14,9 +15,27 @@ std::unordered_set<Texture*>& Living() {
     return living;
 }
 
+bool& DropPixelsAfterUpload() {
+    static bool drop = false;
+    return drop;
+}
+
+// ARGB8888 is the software renderer's own surface format: its blits then convert nothing per pixel. A GPU
+// renderer that takes the pixels' own order is given them as they are, without a converted copy.
+Uint32 UploadFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        return SDL_PIXELFORMAT_ARGB8888;
+    const Uint32* formats = info.texture_formats;
+    const bool takesRgba = std::find(formats, formats + info.num_texture_formats, SDL_PIXELFORMAT_RGBA32) !=
+                           formats + info.num_texture_formats;
+    return takesRgba ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
-Texture::Texture(Bitmap bitmap) : pixels(std::move(bitmap)) {
+Texture::Texture(Bitmap bitmap, Source source)
+    : width(bitmap.width), height(bitmap.height), pixels(std::move(bitmap)), source(std::move(source)) {
     Living().insert(this);
 }
 
@@ -25,21 +44,52 @@ Texture::~Texture() {
     Living().erase(this);
 }
 
-std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
+std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap, Source source) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(std::move(bitmap)));
+    return std::shared_ptr<Texture>(new Texture(std::move(bitmap), std::move(source)));
+}
+
+void Texture::SetDropPixelsAfterUpload(bool on) {
+    DropPixelsAfterUpload() = on;
+}
+
+// A source that fails (the file went away) leaves a clear picture of the same size for good, so that every
+// caller still finds the pixels it expects and the rest of the frame draws.
+void Texture::Restore() {
+    if (HoldsPixels()) return;
+    Bitmap decoded;
+    if (source && source(&decoded) && decoded.width == width && decoded.height == height) {
+        pixels = std::move(decoded);
+        return;
+    }
+    std::fprintf(stderr, "vorra: a %d x %d picture could not be decoded again; it stays clear\n", width,
+                 height);
+    pixels = Bitmap(width, height);
+    source = nullptr;
+}
+
+const Bitmap& Texture::Pixels() {
+    Restore();
+    return pixels;
 }
 
 void Texture::Upload(SDL_Texture* target, int x, int y, int w, int h) const {
+    const SDL_Rect rect{x, y, w, h};
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(target, &rect, pixels.Pixel(x, y), pixels.width * 4);
+        return;
+    }
     std::vector<std::uint8_t> converted(static_cast<std::size_t>(w) * h * 4);
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.Pixel(x, y), pixels.width * 4,
                       SDL_PIXELFORMAT_ARGB8888, converted.data(), w * 4);
-    const SDL_Rect rect{x, y, w, h};
     SDL_UpdateTexture(target, &rect, converted.data(), w * 4);
 }
 
 void Texture::Write(int x, int y, const Bitmap& src) {
-    if (x < 0 || y < 0 || x + src.width > pixels.width || y + src.height > pixels.height) return;
+    if (x < 0 || y < 0 || x + src.width > width || y + src.height > height) return;
+    Restore();
     for (int row = 0; row < src.height; ++row) {
         std::copy_n(src.Pixel(0, row), static_cast<std::size_t>(src.width) * 4, pixels.Pixel(x, y + row));
     }
@@ -53,14 +103,15 @@ void Texture::Write(int x, int y, const Bitmap& src) {
 
 void Texture::ConvertArgb(int x, int y, int w, int h) {
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, pixels.Pixel(x, y), pixels.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, argb.data() + static_cast<std::size_t>(y) * pixels.width + x,
-                      pixels.width * 4);
+                      SDL_PIXELFORMAT_ARGB8888, argb.data() + static_cast<std::size_t>(y) * width + x,
+                      width * 4);
 }
 
 const std::uint32_t* Texture::Argb() {
     if (argb.empty()) {
-        argb.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
-        ConvertArgb(0, 0, pixels.width, pixels.height);
+        Restore();
+        argb.resize(static_cast<std::size_t>(width) * height);
+        ConvertArgb(0, 0, width, height);
     }
     return argb.data();
 }
@@ -72,16 +123,20 @@ SDL_Texture* Texture::Bind(SDL_Renderer* renderer) {
         return uploaded;
     }
     Invalidate();
-    // ARGB8888 is the software renderer's own surface format: its blits then convert nothing per pixel.
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       pixels.width, pixels.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, UploadFormat(renderer), SDL_TEXTUREACCESS_STATIC, width, height);
     if (t == nullptr) return nullptr;
-    Upload(t, 0, 0, pixels.width, pixels.height);
+    Restore();
+    Upload(t, 0, 0, width, height);
     dirtyX0 = dirtyX1 = dirtyY0 = dirtyY1 = 0;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     uploaded = t;
     owner = renderer;
+    if (source && DropPixelsAfterUpload()) {
+        pixels = Bitmap();
+        argb = std::vector<std::uint32_t>();
+    }
     return t;
 }
 

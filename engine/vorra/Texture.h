@@ -1,9 +1,10 @@
-// A picture the renderer can draw, shared by images, page cells, sprite nodes and the cache. It keeps its
-// pixels on the CPU, so it can be uploaded again after the renderer loses its textures and read back
-// headless.
+// A picture the renderer can draw, shared by images, page cells, sprite nodes and the cache. Headless it
+// keeps its pixels on the CPU (the frame blends from them); windowed, a picture that can be decoded again
+// drops them once the renderer holds its copy and decodes them anew when the renderer loses its textures.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,14 +17,20 @@ namespace vorra {
 
 class Texture {
 public:
-    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    // Decodes the pixels again; false when they cannot be had any more.
+    using Source = std::function<bool(Bitmap* out)>;
+
+    // With a source the pixels may be dropped after an upload; without one they are kept for good.
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap, Source source = nullptr);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return pixels.width; }
-    int Height() const { return pixels.height; }
-    const Bitmap& Pixels() const { return pixels; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // The pixels, decoded again first when they were dropped.
+    const Bitmap& Pixels();
+    bool HoldsPixels() const { return !pixels.rgba.empty(); }
 
     // Uploads on first use, after Invalidate, for a new renderer, and the part written since the last upload.
     SDL_Texture* Bind(SDL_Renderer* renderer);
@@ -37,14 +44,21 @@ public:
     const std::uint32_t* Argb();
 
     static void InvalidateAll();  // every living texture; before the renderer goes away
+    // On: a texture with a source frees its pixels once the renderer has them all (the windowed engine,
+    // whose renderer keeps its own copy). Off (the default): pixels stay, as the headless frame needs them.
+    static void SetDropPixelsAfterUpload(bool on);
 
 private:
-    explicit Texture(Bitmap bitmap);
+    Texture(Bitmap bitmap, Source source);
 
+    void Restore();
     void Upload(SDL_Texture* target, int x, int y, int w, int h) const;
     void ConvertArgb(int x, int y, int w, int h);
 
-    Bitmap pixels;
+    int width;
+    int height;
+    Bitmap pixels;  // empty while dropped
+    Source source;
     std::vector<std::uint32_t> argb;  // empty until Argb() is first asked for
     SDL_Renderer* owner = nullptr;
     SDL_Texture* uploaded = nullptr;

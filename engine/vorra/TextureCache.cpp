@@ -2,15 +2,25 @@
 
 namespace vorra {
 
+namespace {
+
+bool DecodeFile(const ResourceLoader& loader, const std::string& name, Bitmap* out) {
+    std::vector<std::uint8_t> bytes;
+    if (!loader.ReadAll(name, &bytes)) return false;
+    const ImageKind kind = SniffImage(bytes.data(), bytes.size());
+    if (kind != ImageKind::Png && kind != ImageKind::Jpeg) return false;
+    return DecodeImage(bytes.data(), bytes.size(), kind, out);
+}
+
+}  // namespace
+
 TexturePtr TextureCache::Load(const std::string& name) {
     if (TexturePtr known = Find(name)) return known;
-    std::vector<std::uint8_t> bytes;
-    if (!loader.ReadAll(name, &bytes)) return nullptr;
-    const ImageKind kind = SniffImage(bytes.data(), bytes.size());
-    if (kind != ImageKind::Png && kind != ImageKind::Jpeg) return nullptr;
     Bitmap pixels;
-    if (!DecodeImage(bytes.data(), bytes.size(), kind, &pixels)) return nullptr;
-    TexturePtr texture = Texture::FromBitmap(std::move(pixels));
+    if (!DecodeFile(loader, name, &pixels)) return nullptr;
+    // The source reads through its own copy of the loader: a texture may outlive the engine's services.
+    TexturePtr texture = Texture::FromBitmap(
+        std::move(pixels), [files = loader, name](Bitmap* out) { return DecodeFile(files, name, out); });
     textures[name] = texture;
     return texture;
 }

@@ -1,5 +1,6 @@
 // Loads picture files of the resource folder into textures, once per name. Reads go through the resource
-// loader, so they are unscrambled; the cache keeps strong references until cleared.
+// loader, so they are unscrambled; the cache keeps strong references until cleared. Each texture can read
+// and decode its file again, so the windowed engine need not keep the decoded pixels.
 #pragma once
 
 #include <string>

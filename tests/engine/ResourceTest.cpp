@@ -125,5 +125,35 @@ TEST(ImageTest, DecodesStraightAlphaAndRejectsMismatchesAndGarbage) {
     EXPECT_FALSE(DecodeImage(bytes.data(), bytes.size(), ImageKind::Png, &out));
 }
 
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+TEST(ImageTest, ADeclaredSizeBeyondWhatASurfaceHoldsIsRefusedBeforeAnythingIsAllocated) {
+    const std::string file =
+        (fs::temp_directory_path() / ("vorra-huge-" + std::to_string(getpid()) + ".png")).string();
+    ASSERT_TRUE(SavePng(Bitmap(1, 1), file));
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(ReadWholeFile(file, &bytes));
+    fs::remove(file);
+    // IHDR at 8: length, "IHDR", width and height (big-endian), five more bytes, then its CRC.
+    for (int at : {16, 20}) {
+        const std::uint32_t side = 50000;  // 10 GB of pixels
+        for (int k = 0; k < 4; ++k)
+            bytes[at + k] = static_cast<std::uint8_t>(side >> (24 - 8 * k));
+    }
+    const std::uint32_t crc = Crc32(bytes.data() + 12, 17);
+    for (int k = 0; k < 4; ++k)
+        bytes[29 + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+    Bitmap out;
+    EXPECT_FALSE(DecodeImage(bytes.data(), bytes.size(), ImageKind::Png, &out));
+}
+
 }  // namespace
 }  // namespace vorra::testing

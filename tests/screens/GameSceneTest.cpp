@@ -14,6 +14,7 @@
 #include "KIV_KernelApp.h"
 #include "KIV_MainWindow.h"
 #include "KIV_MultiLabel.h"
+#include "KIV_OptionScene.h"
 #include "KIV_Package.h"
 #include "KIV_PackageManager.h"
 #include "KIV_PuzzleSolveInfo.h"
@@ -272,6 +273,39 @@ TEST_F(GameSceneTest, TappingTheHeaderStarsExplainsTheStepLimit) {
     EXPECT_FALSE(scene->GetUndoTip()->GetVisibleFlag());
     ClosePopup();
     EXPECT_FALSE(PopupShown());
+}
+
+// The menu's Options opens the options screen over the game; back builds the play screen again on the saved
+// position, in help mode when it was on.
+TEST_F(GameSceneTest, TheOptionsFromTheMenuReturnToTheGameInHelpMode) {
+    GameScene* scene = Open(Hassi(), 1);
+    Puzzle* level = scene->GetPuzzle();
+    Press(level->GetSolutionStep(0));
+    Tap(scene->GetHelpButton());
+    Advance(1);
+    Tap(scene->GetMessageBox()->GetItem(0)->button);
+    Advance(1);
+    ASSERT_TRUE(scene->IsHelpMode());
+    Press(level->GetSolutionStep(0));
+
+    scene->InvokeMethod(GameScene::METHOD_OPTIONS, nullptr);
+    Advance(1);
+    ASSERT_NE(dynamic_cast<Tintwell::OptionScene*>(MainWindow::Shared()->GetScene()), nullptr);
+    host->Back();
+    WaitUntilPlayable();
+    GameScene* again = Scene();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsHelpMode());
+    EXPECT_EQ(again->GetBoard()->GetSteps(), 1) << "on the saved position";
+
+    again->InvokeMethod(GameScene::METHOD_HELP, nullptr);
+    ASSERT_FALSE(again->IsHelpMode());
+    again->InvokeMethod(GameScene::METHOD_OPTIONS, nullptr);
+    Advance(1);
+    host->Back();
+    WaitUntilPlayable();
+    ASSERT_NE(Scene(), nullptr);
+    EXPECT_FALSE(Scene()->IsHelpMode()) << "help mode comes back only when it was on";
 }
 
 // Help after some steps asks first; after OK the board starts again at step 0 with its time kept, the hand

@@ -5,13 +5,16 @@
 
 #include "GoldenPicture.h"
 #include "HomeScreenSupport.h"
+#include "KIV_AboutScene.h"
 #include "KIV_AppMessageBox.h"
 #include "KIV_AppPlatform.h"
 #include "KIV_ContinueGameScene.h"
 #include "KIV_Device.h"
+#include "KIV_HelpScene.h"
 #include "KIV_MultiLabel.h"
+#include "KIV_OptionScene.h"
 #include "KIV_PackagesScene.h"
-#include "KIV_PendingScene.h"
+#include "KIV_StatisticScene.h"
 #include "KIV_Window.h"
 
 namespace {
@@ -27,7 +30,6 @@ protected:
     static Tintwell::AppMessageBox* Box() {
         return dynamic_cast<Tintwell::AppMessageBox*>(TheWindow()->GetPopup());
     }
-    static Tintwell::PendingScene* Pending() { return dynamic_cast<Tintwell::PendingScene*>(Shown()); }
 };
 
 TEST_F(HomeSceneTest, PortraitAndLandscapeMatchTheirGoldens) {
@@ -76,39 +78,38 @@ TEST_F(HomeSceneTest, TheLayoutWithoutSocialButtonsPutsInfoAtTheRightEdge) {
     }
 }
 
-// Every button answers: the screens that are not built yet are empty ones titled as their button, and the
-// back key returns to a new home screen; More Games opens the maker's page.
+// The screen a button leads to.
+template <class S>
+bool Shows(Kiv::Scene* scene) {
+    return dynamic_cast<S*>(scene) != nullptr;
+}
+
+// Every button answers, and the back key returns to a new home screen; More Games opens the maker's page.
 TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
     Launch(640, 960);
     ReachHome();
     const struct {
         const char* why;
         Kiv::Button* (Tintwell::HomeScene::*button)() const;
-        const char* title;
+        bool (*shows)(Kiv::Scene*);
     } cases[] = {
-        {"Options", &Tintwell::HomeScene::GetOptionsButton, "Options"},
-        {"Help", &Tintwell::HomeScene::GetHelpButton, "Help"},
-        {"statistics", &Tintwell::HomeScene::GetStatisticsButton, "Statistics"},
-        {"info: the about screen", &Tintwell::HomeScene::GetInfoButton, ""},
+        {"Play without a saved game: the pack list", &Tintwell::HomeScene::GetPlayButton,
+         Shows<Tintwell::PackagesScene>},
+        {"Options", &Tintwell::HomeScene::GetOptionsButton, Shows<Tintwell::OptionScene>},
+        {"Help", &Tintwell::HomeScene::GetHelpButton, Shows<Tintwell::HelpScene>},
+        {"statistics", &Tintwell::HomeScene::GetStatisticsButton, Shows<Tintwell::StatisticScene>},
+        {"info: the about screen", &Tintwell::HomeScene::GetInfoButton, Shows<Tintwell::AboutScene>},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         TapOn((Home()->*c.button)());
         Settle();
-        ASSERT_NE(Pending(), nullptr);
-        EXPECT_EQ(Pending()->GetTitle()->GetString(), c.title);
+        EXPECT_TRUE(c.shows(Shown()));
         host->Back();
         Settle();
         ASSERT_NE(Home(), nullptr);
         EXPECT_TRUE(Home()->IsRootScene());
     }
-    TapOn(Home()->GetPlayButton());
-    Settle();
-    EXPECT_NE(dynamic_cast<Tintwell::PackagesScene*>(Shown()), nullptr)
-        << "Play without a saved game: the pack list";
-    host->Back();
-    Settle();
-    ASSERT_NE(Home(), nullptr);
     TapOn(Home()->GetMoreGamesButton());
     Settle();
     ASSERT_EQ(host->OpenedUrls().size(), 1u);
@@ -123,8 +124,7 @@ TEST_F(HomeSceneTest, EveryButtonLeadsToItsScreenAndBackHome) {
     Settle();
     TapOn(Home()->GetLogo());
     Settle();
-    ASSERT_NE(Pending(), nullptr) << "the logo leads to the about screen";
-    EXPECT_EQ(Pending()->GetTitle()->GetLength(), 0);
+    EXPECT_TRUE(Shows<Tintwell::AboutScene>(Shown())) << "the logo leads to the about screen";
 }
 
 // The texts follow the device's language whenever the home screen is built.
