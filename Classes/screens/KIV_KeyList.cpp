@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "KIV_Size.h"
 
@@ -10,20 +9,22 @@ namespace Tintwell {
 
 using namespace Kiv;
 
-KeyList::KeyList(Visual* owner, Font* keys, Font* actions, TextStyle* textStyle)
-    : Layer(owner), keyFont(keys), actionFont(actions), style(textStyle) {}
+KeyList::KeyList(Visual* owner, Font* keys, TextStyle* keysStyle, Font* actions, TextStyle* actionsStyle)
+    : Layer(owner), keyFont(keys), keyStyle(keysStyle), actionFont(actions), actionStyle(actionsStyle) {}
 
 void KeyList::AddRow(Str* keys, Str* action) {
-    for (auto [text, font, labels] : {std::tuple{keys, keyFont.Get(), keyLabels.Get()},
-                                      std::tuple{action, actionFont.Get(), actionLabels.Get()}}) {
-        Ptr<MultiLabel> label = new MultiLabel(this);
-        label->SetFont(font);
-        label->SetStyle(style);
-        label->SetText(text);
-        label->SetTouchTransparentFlag(true);
-        AddLayer(label, GetLayerCount());
-        labels->Add(label);
-    }
+    keyLabels->Add(Ptr<MultiLabel>(CreateLabel(keys, keyFont, keyStyle)));
+    actionLabels->Add(Ptr<MultiLabel>(CreateLabel(action, actionFont, actionStyle)));
+}
+
+MultiLabel* KeyList::CreateLabel(Str* text, Font* font, TextStyle* style) {
+    auto* label = new MultiLabel(this);
+    label->SetFont(font);
+    label->SetStyle(style);
+    label->SetText(text);
+    label->SetTouchTransparentFlag(true);
+    AddLayer(label, GetLayerCount());
+    return label;
 }
 
 double KeyList::KeyColumnWidth(double width) {
@@ -37,18 +38,20 @@ double KeyList::KeyColumnWidth(double width) {
 
 double KeyList::Arrange(double width, bool place) {
     const double gap = GetDefIndent();
+    const double rowGap = std::round(GetMinIndent() / 2);
     const double keyWidth = KeyColumnWidth(width);
     const double actionWidth = std::max(0.0, width - keyWidth - gap);
     double y = 0;
     for (int row = 0; row < GetRowCount(); ++row) {
         MultiLabel* key = keyLabels->GetAt(row);
         MultiLabel* action = actionLabels->GetAt(row);
-        const double height = std::max(key->GetOptimalHeight(keyWidth), action->GetOptimalHeight(actionWidth));
+        const double height =
+            std::max(key->GetOptimalHeight(keyWidth), action->GetOptimalHeight(actionWidth));
         if (place) {
             key->SetBounds(0, y, keyWidth, height);
             action->SetBounds(keyWidth + gap, y, actionWidth, height);
         }
-        y += height;
+        y += height + (row + 1 < GetRowCount() ? rowGap : 0);
     }
     return y;
 }

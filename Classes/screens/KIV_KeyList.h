@@ -17,7 +17,8 @@ public:
     // A longer key name than this share of the list wraps.
     static constexpr double KEY_COLUMN_SHARE = 0.45;
 
-    KeyList(Kiv::Visual* owner, Kiv::Font* keyFont, Kiv::Font* actionFont, Kiv::TextStyle* style);
+    KeyList(Kiv::Visual* owner, Kiv::Font* keyFont, Kiv::TextStyle* keyStyle, Kiv::Font* actionFont,
+            Kiv::TextStyle* actionStyle);
 
     void AddRow(Kiv::Str* keys, Kiv::Str* action);
     int GetRowCount() const { return keyLabels->GetCount(); }
@@ -28,13 +29,15 @@ public:
     void OnSize() override { Arrange(GetWidth(), true); }
 
 private:
+    Kiv::MultiLabel* CreateLabel(Kiv::Str* text, Kiv::Font* font, Kiv::TextStyle* style);
     double KeyColumnWidth(double width);
     // The rows' height in width; with place, the labels are also put there.
     double Arrange(double width, bool place);
 
     Kiv::Ptr<Kiv::Font> keyFont;
+    Kiv::Ptr<Kiv::TextStyle> keyStyle;
     Kiv::Ptr<Kiv::Font> actionFont;
-    Kiv::Ptr<Kiv::TextStyle> style;
+    Kiv::Ptr<Kiv::TextStyle> actionStyle;
     Kiv::Ptr<Kiv::Array<Kiv::MultiLabel*>> keyLabels = new Kiv::Array<Kiv::MultiLabel*>();
     Kiv::Ptr<Kiv::Array<Kiv::MultiLabel*>> actionLabels = new Kiv::Array<Kiv::MultiLabel*>();
 };
