@@ -9,6 +9,8 @@
 #include "GoldenPicture.h"
 #include "KIV_Config.h"
 #include "KIV_GameLayer.h"
+#include "KIV_MainWindow.h"
+#include "KIV_OptionScene.h"
 #include "KIV_SpriteSheetItem.h"
 
 namespace {
@@ -54,6 +56,24 @@ TEST_F(GameSceneSymbolsTest, TheSymbolsShowOnTheBoardAndTheColourButtonsOnlyWhen
         }
         Quit();
     }
+}
+
+// Turned on in the options opened from the menu, the symbols are there when the play screen comes back.
+TEST_F(GameSceneSymbolsTest, ThePlayScreenFollowsTheSettingChangedInTheOptions) {
+    GameScene* scene = OpenWithSymbols(false, 640, 960);
+    ASSERT_NE(scene, nullptr);
+    scene->InvokeMethod(GameScene::METHOD_OPTIONS, nullptr);
+    Advance(1);
+    auto* options = dynamic_cast<OptionScene*>(MainWindow::Shared()->GetScene());
+    ASSERT_NE(options, nullptr);
+    options->GetSymbolsSwitch()->SetPosition(1);
+    Tap(options->GetNavigationBar()->GetRightButton());
+    WaitUntilPlayable();
+    scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->GetBoard()->IsSymbolsVisible());
+    for (int color = 0; color < scene->GetColorButtonCount(); ++color)
+        EXPECT_TRUE(scene->GetColorSymbol(color)->GetVisibleFlag()) << color;
 }
 
 TEST_F(GameSceneSymbolsTest, ThePlayScreenWithSymbolsAtTwoClasses) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "KIV_Config.h"
+#include "KIV_GameLayer.h"
 #include "KIV_HelpScene.h"
 #include "KIV_KeyList.h"
 #include "KIV_Point.h"
@@ -56,6 +58,17 @@ TEST_F(HelpSceneKeysTest, EveryLanguageListsEveryKeyInTwoColumnsWithinThePanel) 
         if (std::string(language) != "en") {
             EXPECT_GE(translated, KEY_ROWS - 2) << language;
         }
+        TearDown();
+    }
+}
+
+TEST_F(HelpSceneKeysTest, TheDemonstrationBoardFollowsTheColourSymbolsSetting) {
+    for (bool symbols : {false, true}) {
+        Launch(640, 960);
+        Tintwell::Config::Shared()->SetColorSymbols(symbols);
+        HelpScene* help = Open<HelpScene>();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->GetBoard()->IsSymbolsVisible(), symbols);
         TearDown();
     }
 }
