@@ -27,6 +27,7 @@
 #include "KIV_MoveToAction.h"
 #include "KIV_OptionScene.h"
 #include "KIV_Package.h"
+#include "KIV_PackageCompletedScene.h"
 #include "KIV_PackageManager.h"
 #include "KIV_PackagesScene.h"
 #include "KIV_ParallelAction.h"
@@ -981,9 +982,15 @@ void GameScene::OnOptions() {
     Next(Ptr<ClassFactory>(new LayerClassFactory<OptionScene>()));
 }
 
-// The history becomes home, the pack list and this pack's level grid, which shows.
+// The history becomes home, the pack list and this pack's level grid, which shows; a pack that this level
+// completed is celebrated first, and the celebration leads on to the pack list.
 void GameScene::OnSelectLevel() {
     if (leaving) return;
+    // A due pack celebration takes over; the screen then leaves without changing the music.
+    if (PackageCompletedScene::Report(this, puzzle)) {
+        PrepareQuit(false);
+        return;
+    }
     PrepareQuit(true);
     PuzzleListScene::package = puzzle->GetPackage();
     Ptr<Array<ClassFactory*>> path = new Array<ClassFactory*>();
@@ -995,6 +1002,11 @@ void GameScene::OnSelectLevel() {
 
 void GameScene::OnQuitGame() {
     if (leaving) return;
+    // A due pack celebration takes over; the screen then leaves without changing the music.
+    if (PackageCompletedScene::Report(this, puzzle)) {
+        PrepareQuit(false);
+        return;
+    }
     PrepareQuit(true);
     ShowHome();
 }
