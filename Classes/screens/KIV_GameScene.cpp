@@ -19,6 +19,7 @@
 #include "KIV_ImageBase.h"
 #include "KIV_Integer.h"
 #include "KIV_JitteredMoveToAction.h"
+#include "KIV_KeyCodes.h"
 #include "KIV_LayerClassFactory.h"
 #include "KIV_MainWindow.h"
 #include "KIV_MarkupLabel.h"
@@ -58,6 +59,8 @@ bool GameScene::_restoreHelpMode = false;
 
 namespace {
 
+constexpr int KEY_F10 = KeyCodes::F1 + 9;
+
 // Normal and pressed images of the colour buttons, by colour index.
 Ptr<Str>* const COLOR_BUTTON_IMAGES[GameScene::MAX_COLORS][2] = {
     {&AppConst::IMAGE_BUTTON_BLUE_NORMAL, &AppConst::IMAGE_BUTTON_BLUE_PRESSED},
@@ -71,6 +74,9 @@ Ptr<Str>* const COLOR_BUTTON_IMAGES[GameScene::MAX_COLORS][2] = {
 constexpr int STAR_COUNT = StepRating::MAX_STARS;
 constexpr double HINT_ARROW_SHARE = 0.3;
 constexpr double COLOR_BUTTON_SHARE = 0.9;
+// A colour button's symbol: this share of the button, above the button's own layers.
+constexpr double SYMBOL_SHARE = 0.5;
+constexpr int Z_BUTTON_SYMBOL = 4;
 // The water sound grows with the cells a step absorbs.
 constexpr int FEW_CELLS = 2;
 constexpr int SOME_CELLS = 5;
@@ -296,6 +302,12 @@ void GameScene::CreateColorButtons() {
         button->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_COLOR_BUTTON)));
         colorButtons->Add(button);
         AddLayer(button, Z_COLOR_BUTTON + 2 * color);
+        Ptr<Sprite> symbol = Sprite::Create(button, Ptr<Image>(LoadImage(AppConst::IMAGE_COLOR_SYMBOLS)));
+        symbol->SetTileDimension(GameLayer::SYMBOL_TILES_ACROSS, 1);
+        symbol->SetTilePosition(color, 0);
+        symbol->SetTouchTransparentFlag(true);
+        button->AddLayer(symbol, Z_BUTTON_SYMBOL);
+        colorSymbols->Add(symbol);
         Ptr<Sprite> arrow = CreateHiddenSprite(AppConst::IMAGE_STEPTIP, Z_COLOR_BUTTON + 2 * color + 1, true);
         hintArrows->Add(arrow);
     }
@@ -304,6 +316,7 @@ void GameScene::CreateColorButtons() {
 void GameScene::OnSceneInitAfterLayout() {
     SkinManager::PrepareWindow(board);
     board->Initialize(puzzle, savedState);
+    ShowColorSymbols();
     newLevel = savedState == nullptr;
     if (newLevel) EmptyColorCells();
     if (newLevel || IsOverLimit()) SetColorButtonsShown(false, false);
@@ -379,7 +392,16 @@ void GameScene::LayoutColorButtons() {
         Button* button = colorButtons->GetAt(i);
         button->SetBounds(gap + i * (size + gap), colorButtonsShown ? colorButtonsTop : GetHeight(), size,
                           size);
+        const double side = std::round(size * SYMBOL_SHARE);
+        colorSymbols->GetAt(i)->SetBounds((size - side) / 2, (size - side) / 2, side, side);
     }
+}
+
+void GameScene::ShowColorSymbols() {
+    const bool shown = Config::Shared()->GetColorSymbols();
+    board->SetSymbolsVisible(shown);
+    for (Sprite* symbol : *colorSymbols)
+        symbol->SetVisibleFlag(shown);
 }
 
 void GameScene::LayoutBoard() {
@@ -411,6 +433,7 @@ void GameScene::LayoutTips() {
 
 void GameScene::OnScenePrepareContent(SceneAppearance* appearance, bool appearing) {
     if (!appearing) return;
+    ShowColorSymbols();
     const int cells = puzzle->GetWidth() * puzzle->GetHeight();
     if (_sourceGameLayer && cells < GROW_CELLS_LIMIT)
         appearance->FromLayer(board, _sourceGameLayer);
@@ -629,6 +652,35 @@ void GameScene::TryBoardStep(double x, double y) {
     const int cy = static_cast<int>(std::floor((y - board->GetTop()) / cell));
     if (cx < 0 || cx >= board->GetWidth() || cy < 0 || cy >= board->GetHeight()) return;
     if (board->CanMakeStepFromBoard(cx, cy)) OnColorButton(board->GetCell(cx, cy));
+}
+
+// A key presses its button as a click does (pressed look, sound, the same path), so a disabled or hidden
+// button does nothing by key either. The screen keeps its keys from the focus ring, also while it takes no
+// touches; a box shown above it has the keys to itself.
+bool GameScene::OnKeyDown(int key) {
+    Button* button = ButtonForKey(key);
+    if (!button || IsMessageBoxVisible() || IsSceneDisappearing()) return false;
+    const bool isColor = colorButtons->Contains(button);
+    if (ignoreTouches || leaving || IsIntroRunning() || IsSceneAnimating() || (isColor && !colorButtonsShown))
+        return true;
+    button->GetClickable()->ClickByKey();
+    return true;
+}
+
+Button* GameScene::ButtonForKey(int key) const {
+    const int base = KeyCodes::Base(key);
+    const bool ctrl = KeyCodes::Has(key, KeyCodes::CTRL);
+    const bool shift = KeyCodes::Has(key, KeyCodes::SHIFT);
+    if (KeyCodes::Has(key, KeyCodes::ALT)) return nullptr;
+    if (base == 'z' && ctrl && shift) return redoButton;
+    if (shift) return nullptr;
+    if (base == 'z') return undoButton;
+    if (base == 'y') return redoButton;
+    if (ctrl) return nullptr;
+    if (base >= '1' && base < '1' + colorButtons->GetCount()) return colorButtons->GetAt(base - '1');
+    if (base == 'h') return helpButton;
+    if (base == 'm' || base == KEY_F10) return menuButton;
+    return nullptr;
 }
 
 bool GameScene::OnKeyUp(int key) {
