@@ -111,7 +111,7 @@ void DrawList::Triangle(Blend mode, const SDL_FPoint points[3], Rgba color) {
 bool DrawList::TryBlit(const Texture* image, Blend mode, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                        Rgba color) {
     if (direct == nullptr || mode != Blend::Normal) return false;
-    Blit blit{SDL_Rect{}, 0, 0, color, indices.size()};
+    Blit blit{SDL_Rect{}, SDL_Rect{}, color, indices.size()};
     if (!UprightWhole(corners, 0, &blit.dst)) return false;
     if (image != nullptr) {
         const auto tw = static_cast<float>(image->Width()), th = static_cast<float>(image->Height());
@@ -119,13 +119,10 @@ bool DrawList::TryBlit(const Texture* image, Blend mode, const SDL_FPoint corner
                                       {uv[1].x * tw, uv[1].y * th},
                                       {uv[2].x * tw, uv[2].y * th},
                                       {uv[3].x * tw, uv[3].y * th}};
-        SDL_Rect src;
-        if (!UprightWhole(texels, TEXEL_TOLERANCE, &src) || src.w != blit.dst.w || src.h != blit.dst.h)
-            return false;
+        SDL_Rect& src = blit.src;
+        if (!UprightWhole(texels, TEXEL_TOLERANCE, &src)) return false;
         if (src.x < 0 || src.y < 0 || src.x + src.w > image->Width() || src.y + src.h > image->Height())
             return false;
-        blit.srcX = src.x;
-        blit.srcY = src.y;
     }
     blits.push_back(blit);
     ++directBlits;
@@ -157,8 +154,22 @@ void DrawList::Run(const Blit& blit) {
         BlendFill(direct, visible, blit.dst, blit.color);
         return;
     }
-    BlendTexels(direct, visible, blit.dst, texture->Argb(), texture->Width(), blit.srcX, blit.srcY,
-                blit.color);
+    if (blit.src.w == blit.dst.w && blit.src.h == blit.dst.h) {
+        BlendTexels(direct, visible, blit.dst, texture->Argb(), texture->Width(), blit.src.x, blit.src.y,
+                    blit.color);
+        return;
+    }
+    if (SDL_Surface* whole = TexelSurface())
+        BlendScaled(direct, visible, blit.dst, whole, blit.src, blit.color, &stretched);
+}
+
+SDL_Surface* DrawList::TexelSurface() {
+    if (texels == nullptr) {
+        texels = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(texture->Argb()),
+                                                    texture->Width(), texture->Height(), 32,
+                                                    texture->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return texels;
 }
 
 void DrawList::Flush() {
@@ -171,6 +182,8 @@ void DrawList::Flush() {
         Run(blit);
     }
     Geometry(from, indices.size(), &bound);
+    if (texels != nullptr) SDL_FreeSurface(texels);
+    texels = nullptr;
     ++drawCalls;
     vertices.clear();
     indices.clear();

@@ -1,7 +1,7 @@
 // Turns node content into batched SDL_RenderGeometry calls: quads and triangles are appended while the
 // texture, the blend mode and the clip rectangle stay the same; any change flushes one call. With a direct
-// target (the headless frame surface), upright unscaled quads on whole pixels are blended straight into it
-// instead, in their place in the batch.
+// target (the headless frame surface), upright quads on whole pixels, scaled or not, are blended straight
+// into it instead, in their place in the batch.
 #pragma once
 
 #include <SDL.h>
@@ -56,7 +56,7 @@ public:
 private:
     struct Blit {
         SDL_Rect dst;
-        int srcX, srcY;  // texels of the batch's texture; unused for a fill
+        SDL_Rect src;  // texels of the batch's texture; unused for a fill
         Rgba color;
         std::size_t indexMark;  // indices of the batch queued before this quad
     };
@@ -66,6 +66,7 @@ private:
                  Rgba color);
     void Geometry(std::size_t fromIndex, std::size_t toIndex, SDL_Texture** bound);
     void Run(const Blit& blit);
+    SDL_Surface* TexelSurface();
     SDL_Vertex Vertex(SDL_FPoint p, SDL_FPoint uv, Rgba color) const;
 
     SDL_Renderer* renderer;
@@ -76,6 +77,8 @@ private:
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<Blit> blits;
+    SDL_Surface* texels = nullptr;         // the batch texture's pixels for SDL's stretch, made on first use
+    std::vector<std::uint32_t> stretched;  // a scaled quad's texels, reused from quad to quad
     int drawCalls = 0;
     int directBlits = 0;
 };

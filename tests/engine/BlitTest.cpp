@@ -49,6 +49,13 @@ public:
         nodes.push_back(std::move(s));
         return static_cast<SpriteNode&>(*nodes.back());
     }
+    // The ramp's top-left srcW × srcH texels stretched or squeezed over the box.
+    SpriteNode& Scaled(float left, float top, float w, float h, int srcW, int srcH, int z,
+                       Node* parent = nullptr) {
+        SpriteNode& s = Sprite(left, top, w, h, z, parent);
+        s.SetTexture(ramp, 0, 0, static_cast<float>(srcW), static_cast<float>(srcH));
+        return s;
+    }
     RectNode& Rect(float left, float top, float w, float h, Rgba c, int z) {
         auto r = std::make_unique<RectNode>();
         r->SetColor(c.r, c.g, c.b, c.a);
@@ -100,6 +107,33 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
          },
          3},
         {"clipped", [](BlitTest& t) { t.Sprite(0, 0, 37, 29, 0, &t.Clip(20, 20, 23, 17)); }, 2},
+        {"squeezed, as image-list cells a class too large",
+         [](BlitTest& t) {
+             t.Scaled(10, 12, 25, 19, 37, 29, 1);
+             t.Scaled(60, 12, 37, 20, 37, 29, 2);
+         },
+         3},
+        {"stretched, tinted and translucent",
+         [](BlitTest& t) {
+             t.Scaled(10, 50, 90, 61, 37, 29, 1);
+             SpriteNode& s = t.Scaled(40, 40, 51, 43, 30, 21, 2);
+             s.SetTint(200, 90, 255);
+             s.SetOpacity(140);
+         },
+         3},
+        {"scaled off the frame's edges",
+         [](BlitTest& t) {
+             t.Scaled(-13, -7, 50, 31, 37, 29, 1);
+             t.Scaled(171, 180, 47, 33, 37, 29, 2);
+         },
+         3},
+        {"scaled and clipped",
+         [](BlitTest& t) {
+             Node& clip = t.Clip(21, 19, 23, 17);
+             t.Scaled(3, 5, 57, 43, 37, 29, 0, &clip);
+             t.Scaled(30, 25, 25, 19, 37, 29, 1, &clip);
+         },
+         3},
         {"SDL quads between direct ones keep their order",
          [](BlitTest& t) {
              t.Sprite(30, 30, 37, 29, 1);
