@@ -200,7 +200,7 @@ std::uint32_t* Row(SDL_Surface* target, int x, int y) {
 
 // The rectangles SDL's scaled blit ends with: dst clipped to clip, src cut by the same share of its size
 // (in doubles, rounded), both cut again to their surfaces. False when nothing is left to draw.
-bool ClipScaled(const SDL_Rect& clip, const SDL_Surface* texels, SDL_Rect* src, SDL_Rect* dst) {
+bool ClipScaled(const SDL_Rect& clip, int texelsW, int texelsH, SDL_Rect* src, SDL_Rect* dst) {
     const double scaleW = static_cast<double>(dst->w) / src->w;
     const double scaleH = static_cast<double>(dst->h) / src->h;
     double sx0 = src->x, sy0 = src->y, sx1 = sx0 + src->w, sy1 = sy0 + src->h;
@@ -223,7 +223,7 @@ bool ClipScaled(const SDL_Rect& clip, const SDL_Surface* texels, SDL_Rect* src, 
         dy1 = clip.h;
     }
     const auto round = [](double v) { return static_cast<int>(std::round(v)); };
-    const SDL_Rect surface{0, 0, texels->w, texels->h};
+    const SDL_Rect surface{0, 0, texelsW, texelsH};
     const SDL_Rect cutSrc{round(sx0), round(sy0), round(sx1 - sx0), round(sy1 - sy0)};
     const SDL_Rect cutDst{round(dx0 + clip.x), round(dy0 + clip.y), round(dx1 - dx0), round(dy1 - dy0)};
     SDL_IntersectRect(&surface, &cutSrc, src);
@@ -268,19 +268,17 @@ void BlendFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, 
     }
 }
 
-void BlendScaled(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dst, SDL_Surface* texels,
-                 const SDL_Rect& src, Rgba color, std::vector<std::uint32_t>* scratch) {
-    SDL_Rect from = src, to = dst;
-    // SDL stretches a quad that crosses the frame's edges whole and clips the stretched picture instead.
-    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target->w && dst.y + dst.h <= target->h;
-    if (inside && !ClipScaled(clip, texels, &from, &to)) return;
-    scratch->resize(static_cast<std::size_t>(to.w) * to.h);
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormatFrom(scratch->data(), to.w, to.h, 32, to.w * 4,
-                                                                SDL_PIXELFORMAT_ARGB8888);
-    if (stretched == nullptr) return;
-    const bool ok = SDL_SoftStretchLinear(texels, &from, stretched, nullptr) == 0;
-    SDL_FreeSurface(stretched);
-    if (ok) BlendTexels(target, inside ? to : clip, to, scratch->data(), to.w, 0, 0, color);
+bool ScaledCopy(const SDL_Surface* target, const SDL_Rect& clip, int texelsW, int texelsH, SDL_Rect* src,
+                SDL_Rect* dst, SDL_Rect* shown) {
+    const bool inside =
+        dst->x >= 0 && dst->y >= 0 && dst->x + dst->w <= target->w && dst->y + dst->h <= target->h;
+    if (!inside) {
+        *shown = clip;
+        return SDL_HasIntersection(dst, &clip);
+    }
+    if (!ClipScaled(clip, texelsW, texelsH, src, dst)) return false;
+    *shown = *dst;
+    return true;
 }
 
 }  // namespace vorra

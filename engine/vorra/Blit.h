@@ -1,13 +1,12 @@
 // Straight-alpha "source over" blending of upright, unscaled texture rectangles and of filled rectangles
 // into an ARGB8888 surface, and of scaled ones: the headless frame's fast path (DrawList). SDL's software
 // blitter handles these one pixel at a time, colour-modulated copies through its generic path, and scaled
-// ones through a temporary surface it allocates for every copy.
+// ones through a temporary surface it allocates and stretches for every copy.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "vorra/DrawList.h"
 
@@ -21,11 +20,11 @@ void BlendTexels(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dst,
                  int texelsWidth, int srcX, int srcY, Rgba color);
 void BlendFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, Rgba color);
 
-// A scaled copy of the rectangle src of texels (an ARGB8888 surface) into dst, as SDL's software renderer
-// draws it with linear scaling: both rectangles clipped in its way, the part of src that stays stretched by
-// SDL into a picture of the clipped size, which then goes over the pixels as BlendTexels does. scratch
-// holds that picture; kept by the caller so that frames do not allocate one per quad.
-void BlendScaled(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dst, SDL_Surface* texels,
-                 const SDL_Rect& src, Rgba color, std::vector<std::uint32_t>* scratch);
+// A scaled copy as SDL's software renderer makes it with linear scaling: src (of a texelsW × texelsH
+// texture) is stretched to the size dst ends with and goes over the pixels inside shown as BlendTexels
+// does. A quad inside the frame has both rectangles clipped to clip first (src by the same share); one
+// across the frame's edges is stretched whole and clipped after. False when nothing is left to draw.
+bool ScaledCopy(const SDL_Surface* target, const SDL_Rect& clip, int texelsW, int texelsH, SDL_Rect* src,
+                SDL_Rect* dst, SDL_Rect* shown);
 
 }  // namespace vorra

@@ -46,9 +46,10 @@ bool UprightWhole(const SDL_FPoint c[4], float tolerance, SDL_Rect* out) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface)
+DrawList::DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface, StretchCache* stretches)
     : renderer(sdlRenderer),
-      direct(surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr) {}
+      direct(surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr),
+      cache(stretches != nullptr ? stretches : &ownCache) {}
 
 Affine Affine::RotateDegrees(float degrees) {
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -159,17 +160,14 @@ void DrawList::Run(const Blit& blit) {
                     blit.color);
         return;
     }
-    if (SDL_Surface* whole = TexelSurface())
-        BlendScaled(direct, visible, blit.dst, whole, blit.src, blit.color, &stretched);
+    RunScaled(blit, visible);
 }
 
-SDL_Surface* DrawList::TexelSurface() {
-    if (texels == nullptr) {
-        texels = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(texture->Argb()),
-                                                    texture->Width(), texture->Height(), 32,
-                                                    texture->Width() * 4, SDL_PIXELFORMAT_ARGB8888);
-    }
-    return texels;
+void DrawList::RunScaled(const Blit& blit, const SDL_Rect& visible) {
+    SDL_Rect src = blit.src, dst = blit.dst, shown;
+    if (!ScaledCopy(direct, visible, texture->Width(), texture->Height(), &src, &dst, &shown)) return;
+    if (const std::uint32_t* texels = cache->Get(texture, src, dst.w, dst.h))
+        BlendTexels(direct, shown, dst, texels, dst.w, 0, 0, blit.color);
 }
 
 void DrawList::Flush() {
@@ -182,8 +180,6 @@ void DrawList::Flush() {
         Run(blit);
     }
     Geometry(from, indices.size(), &bound);
-    if (texels != nullptr) SDL_FreeSurface(texels);
-    texels = nullptr;
     ++drawCalls;
     vertices.clear();
     indices.clear();

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "vorra/StretchCache.h"
+
 namespace vorra {
 
 class Texture;
@@ -35,8 +37,10 @@ struct Rgba {
 
 class DrawList {
 public:
-    // surface: the ARGB8888 surface the software renderer draws into, or null for SDL only.
-    explicit DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface = nullptr);
+    // surface: the ARGB8888 surface the software renderer draws into, or null for SDL only; stretches: where
+    // scaled quads find their stretched texels, or null to stretch every one anew.
+    explicit DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface = nullptr,
+                      StretchCache* stretches = nullptr);
     ~DrawList() { Flush(); }
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
@@ -66,11 +70,13 @@ private:
                  Rgba color);
     void Geometry(std::size_t fromIndex, std::size_t toIndex, SDL_Texture** bound);
     void Run(const Blit& blit);
-    SDL_Surface* TexelSurface();
+    void RunScaled(const Blit& blit, const SDL_Rect& visible);
     SDL_Vertex Vertex(SDL_FPoint p, SDL_FPoint uv, Rgba color) const;
 
     SDL_Renderer* renderer;
     SDL_Surface* direct;
+    StretchCache* cache;
+    StretchCache ownCache;  // when the caller keeps none: lives for this list only
     Texture* texture = nullptr;
     Blend blend = Blend::Normal;
     std::optional<SDL_Rect> clip;

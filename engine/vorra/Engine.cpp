@@ -246,8 +246,9 @@ void Engine::Draw() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    DrawList list(renderer, directBlits ? surface : nullptr);
+    DrawList list(renderer, directBlits ? surface : nullptr, &stretches);
     if (root != nullptr) DrawTree(*root, list);
+    stretches.EndFrame();
     drawCalls = list.DrawCalls();
     directBlitCount = list.DirectBlits();
 }
