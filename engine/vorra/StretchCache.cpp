@@ -31,7 +31,7 @@ std::size_t StretchCache::KeyHash::operator()(const Key& k) const {
 const std::uint32_t* StretchCache::Get(Texture* texture, const SDL_Rect& src, int w, int h) {
     const Key key{texture->Version(), src.x, src.y, src.w, src.h, w, h};
     if (auto found = entries.find(key); found != entries.end()) {
-        found->second.used = true;
+        found->second.idle = 0;
         return found->second.texels.data();
     }
     Entry entry;
@@ -40,9 +40,9 @@ const std::uint32_t* StretchCache::Get(Texture* texture, const SDL_Rect& src, in
 }
 
 void StretchCache::EndFrame() {
-    std::erase_if(entries, [](const auto& e) { return !e.second.used; });
+    std::erase_if(entries, [](const auto& e) { return e.second.idle >= KEPT_IDLE_FRAMES; });
     for (auto& [key, entry] : entries)
-        entry.used = false;
+        ++entry.idle;
 }
 
 }  // namespace vorra

@@ -18,7 +18,7 @@ public:
     // The texels of src stretched to w × h (ARGB8888, w to a row), or null when SDL cannot stretch them.
     // Valid until the next call.
     const std::uint32_t* Get(Texture* texture, const SDL_Rect& src, int w, int h);
-    // Drops every copy the frame did not use.
+    // Drops the copies no frame used for a while: stars come and go, and their sizes with them.
     void EndFrame();
     void Clear() { entries.clear(); }
 
@@ -33,8 +33,10 @@ private:
     };
     struct Entry {
         std::vector<std::uint32_t> texels;
-        bool used = true;
+        int idle = 0;  // frames since the last use
     };
+
+    static constexpr int KEPT_IDLE_FRAMES = 60;
 
     std::unordered_map<Key, Entry, KeyHash> entries;
 };

@@ -134,6 +134,20 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
              t.Scaled(30, 25, 25, 19, 37, 29, 1, &clip);
          },
          3},
+        {"between pixels, as texts and stars lie",
+         [](BlitTest& t) {
+             t.Sprite(27.667f, 12.3f, 37, 29, 1);
+             t.Sprite(80.46666f, 50.73334f, 37, 29, 2);
+             t.Scaled(20.25f, 90.5f, 30.5f, 19.75f, 37, 29, 3);
+             t.Rect(120.7f, 130.2f, 33.6f, 21.1f, Rgba{250, 20, 90, 77}, 4);
+         },
+         5},
+        {"between pixels across the frame's edges",
+         [](BlitTest& t) {
+             t.Sprite(-10.5f, -3.25f, 37, 29, 1);
+             t.Scaled(-7.75f, 150.5f, 30.5f, 19.75f, 37, 29, 2);
+         },
+         3},
         {"SDL quads between direct ones keep their order",
          [](BlitTest& t) {
              t.Sprite(30, 30, 37, 29, 1);
@@ -143,7 +157,7 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
              t.Rect(45, 45, 20, 20, Rgba{0, 255, 0, 100}, 5).SetRotation(10);
              t.Rect(60, 60, 20, 20, Rgba{255, 255, 0, 100}, 6);
          },
-         4},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,6 +173,24 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
         nodes.clear();
         clip.RemoveFromParent();
     }
+}
+
+// Stretched copies are kept from frame to frame; pixels written into the texture (as texts are into their
+// atlas) must show in the next frame all the same.
+TEST_F(BlitTest, AScaledQuadShowsItsTexturesNewPixels) {
+    Rect(0, 0, 200, 200, Rgba{60, 120, 180, 255}, 0);
+    Scaled(10, 12, 25, 19, 37, 29, 1);
+    engine().SetDirectBlits(true);
+    const Bitmap before = Frame();
+    Bitmap patch(20, 15);
+    for (std::size_t i = 0; i < patch.rgba.size(); ++i)
+        patch.rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 13);
+    ramp->Write(5, 4, patch);
+    const Bitmap direct = Frame();
+    engine().SetDirectBlits(false);
+    const Bitmap sdl = Frame();
+    EXPECT_GT(MaxChannelDifference(before, sdl), 0);
+    EXPECT_EQ(MaxChannelDifference(direct, sdl), 0);
 }
 
 }  // namespace
