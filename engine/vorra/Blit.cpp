@@ -1,7 +1,6 @@
 #include "vorra/Blit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -198,39 +197,6 @@ std::uint32_t* Row(SDL_Surface* target, int x, int y) {
            x;
 }
 
-// The rectangles SDL's scaled blit ends with: dst clipped to clip, src cut by the same share of its size
-// (in doubles, rounded), both cut again to their surfaces. False when nothing is left to draw.
-bool ClipScaled(const SDL_Rect& clip, int texelsW, int texelsH, SDL_Rect* src, SDL_Rect* dst) {
-    const double scaleW = static_cast<double>(dst->w) / src->w;
-    const double scaleH = static_cast<double>(dst->h) / src->h;
-    double sx0 = src->x, sy0 = src->y, sx1 = sx0 + src->w, sy1 = sy0 + src->h;
-    double dx0 = dst->x - clip.x, dy0 = dst->y - clip.y;
-    double dx1 = dx0 + dst->w, dy1 = dy0 + dst->h;
-    if (dx0 < 0) {
-        sx0 -= dx0 / scaleW;
-        dx0 = 0;
-    }
-    if (dx1 > clip.w) {
-        sx1 -= (dx1 - clip.w) / scaleW;
-        dx1 = clip.w;
-    }
-    if (dy0 < 0) {
-        sy0 -= dy0 / scaleH;
-        dy0 = 0;
-    }
-    if (dy1 > clip.h) {
-        sy1 -= (dy1 - clip.h) / scaleH;
-        dy1 = clip.h;
-    }
-    const auto round = [](double v) { return static_cast<int>(std::round(v)); };
-    const SDL_Rect surface{0, 0, texelsW, texelsH};
-    const SDL_Rect cutSrc{round(sx0), round(sy0), round(sx1 - sx0), round(sy1 - sy0)};
-    const SDL_Rect cutDst{round(dx0 + clip.x), round(dy0 + clip.y), round(dx1 - dx0), round(dy1 - dy0)};
-    SDL_IntersectRect(&surface, &cutSrc, src);
-    SDL_IntersectRect(&clip, &cutDst, dst);
-    return dst->w > 0 && dst->h > 0 && src->w > 0 && src->h > 0;
-}
-
 }  // namespace
 
 void BlendTexels(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& dst, const std::uint32_t* texels,
@@ -266,19 +232,6 @@ void BlendFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, 
             FillRow(argb, out, shown.w);
         }
     }
-}
-
-bool ScaledCopy(const SDL_Surface* target, const SDL_Rect& clip, int texelsW, int texelsH, SDL_Rect* src,
-                SDL_Rect* dst, SDL_Rect* shown) {
-    const bool inside =
-        dst->x >= 0 && dst->y >= 0 && dst->x + dst->w <= target->w && dst->y + dst->h <= target->h;
-    if (!inside) {
-        *shown = clip;
-        return SDL_HasIntersection(dst, &clip);
-    }
-    if (!ClipScaled(clip, texelsW, texelsH, src, dst)) return false;
-    *shown = *dst;
-    return true;
 }
 
 }  // namespace vorra

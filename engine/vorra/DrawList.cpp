@@ -58,10 +58,9 @@ bool UprightPixels(const SDL_FPoint c[4], SDL_Rect* out) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface, StretchCache* stretches)
+DrawList::DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface)
     : renderer(sdlRenderer),
-      direct(surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr),
-      cache(stretches != nullptr ? stretches : &ownCache) {}
+      direct(surface != nullptr && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr) {}
 
 Affine Affine::RotateDegrees(float degrees) {
     const float r = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -124,7 +123,7 @@ void DrawList::Triangle(Blend mode, const SDL_FPoint points[3], Rgba color) {
 bool DrawList::TryBlit(const Texture* image, Blend mode, const SDL_FPoint corners[4], const SDL_FPoint uv[4],
                        Rgba color) {
     if (direct == nullptr || mode != Blend::Normal) return false;
-    Blit blit{SDL_Rect{}, SDL_Rect{}, color, indices.size()};
+    Blit blit{SDL_Rect{}, 0, 0, color, indices.size()};
     if (!UprightPixels(corners, &blit.dst)) return false;
     if (image != nullptr) {
         const auto tw = static_cast<float>(image->Width()), th = static_cast<float>(image->Height());
@@ -132,10 +131,13 @@ bool DrawList::TryBlit(const Texture* image, Blend mode, const SDL_FPoint corner
                                       {uv[1].x * tw, uv[1].y * th},
                                       {uv[2].x * tw, uv[2].y * th},
                                       {uv[3].x * tw, uv[3].y * th}};
-        SDL_Rect& src = blit.src;
-        if (!UprightWhole(texels, TEXEL_TOLERANCE, &src)) return false;
+        SDL_Rect src;
+        if (!UprightWhole(texels, TEXEL_TOLERANCE, &src) || src.w != blit.dst.w || src.h != blit.dst.h)
+            return false;
         if (src.x < 0 || src.y < 0 || src.x + src.w > image->Width() || src.y + src.h > image->Height())
             return false;
+        blit.srcX = src.x;
+        blit.srcY = src.y;
     }
     blits.push_back(blit);
     ++directBlits;
@@ -167,19 +169,8 @@ void DrawList::Run(const Blit& blit) {
         BlendFill(direct, visible, blit.dst, blit.color);
         return;
     }
-    if (blit.src.w == blit.dst.w && blit.src.h == blit.dst.h) {
-        BlendTexels(direct, visible, blit.dst, texture->Argb(), texture->Width(), blit.src.x, blit.src.y,
-                    blit.color);
-        return;
-    }
-    RunScaled(blit, visible);
-}
-
-void DrawList::RunScaled(const Blit& blit, const SDL_Rect& visible) {
-    SDL_Rect src = blit.src, dst = blit.dst, shown;
-    if (!ScaledCopy(direct, visible, texture->Width(), texture->Height(), &src, &dst, &shown)) return;
-    if (const std::uint32_t* texels = cache->Get(texture, src, dst.w, dst.h))
-        BlendTexels(direct, shown, dst, texels, dst.w, 0, 0, blit.color);
+    BlendTexels(direct, visible, blit.dst, texture->Argb(), texture->Width(), blit.srcX, blit.srcY,
+                blit.color);
 }
 
 void DrawList::Flush() {

@@ -1,7 +1,7 @@
 // Turns node content into batched SDL_RenderGeometry calls: quads and triangles are appended while the
 // texture, the blend mode and the clip rectangle stay the same; any change flushes one call. With a direct
-// target (the headless frame surface), upright quads on whole pixels, scaled or not, are blended straight
-// into it instead, in their place in the batch.
+// target (the headless frame surface), upright quads that cover as many whole pixels as texels are blended
+// straight into it instead, in their place in the batch.
 #pragma once
 
 #include <SDL.h>
@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "vorra/StretchCache.h"
 
 namespace vorra {
 
@@ -37,10 +35,8 @@ struct Rgba {
 
 class DrawList {
 public:
-    // surface: the ARGB8888 surface the software renderer draws into, or null for SDL only; stretches: where
-    // scaled quads find their stretched texels, or null to stretch every one anew.
-    explicit DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface = nullptr,
-                      StretchCache* stretches = nullptr);
+    // surface: the ARGB8888 surface the software renderer draws into, or null for SDL only.
+    explicit DrawList(SDL_Renderer* sdlRenderer, SDL_Surface* surface = nullptr);
     ~DrawList() { Flush(); }
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
@@ -60,7 +56,7 @@ public:
 private:
     struct Blit {
         SDL_Rect dst;
-        SDL_Rect src;  // texels of the batch's texture; unused for a fill
+        int srcX, srcY;  // texels of the batch's texture; unused for a fill
         Rgba color;
         std::size_t indexMark;  // indices of the batch queued before this quad
     };
@@ -70,21 +66,16 @@ private:
                  Rgba color);
     void Geometry(std::size_t fromIndex, std::size_t toIndex, SDL_Texture** bound);
     void Run(const Blit& blit);
-    void RunScaled(const Blit& blit, const SDL_Rect& visible);
     SDL_Vertex Vertex(SDL_FPoint p, SDL_FPoint uv, Rgba color) const;
 
     SDL_Renderer* renderer;
     SDL_Surface* direct;
-    StretchCache* cache;
-    StretchCache ownCache;  // when the caller keeps none: lives for this list only
     Texture* texture = nullptr;
     Blend blend = Blend::Normal;
     std::optional<SDL_Rect> clip;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     std::vector<Blit> blits;
-    SDL_Surface* texels = nullptr;         // the batch texture's pixels for SDL's stretch, made on first use
-    std::vector<std::uint32_t> stretched;  // a scaled quad's texels, reused from quad to quad
     int drawCalls = 0;
     int directBlits = 0;
 };

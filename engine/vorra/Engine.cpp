@@ -246,9 +246,8 @@ void Engine::Draw() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    DrawList list(renderer, directBlits ? surface : nullptr, &stretches);
+    DrawList list(renderer, directBlits ? surface : nullptr);
     if (root != nullptr) DrawTree(*root, list);
-    stretches.EndFrame();
     drawCalls = list.DrawCalls();
     directBlitCount = list.DirectBlits();
 }

@@ -14,7 +14,6 @@
 #include "vorra/ResourceLoader.h"
 #include "vorra/Scheduler.h"
 #include "vorra/SoundPlayer.h"
-#include "vorra/StretchCache.h"
 #include "vorra/TextRenderer.h"
 #include "vorra/TextureCache.h"
 
@@ -112,9 +111,8 @@ public:
     void Present();
     int LastDrawCalls() const { return drawCalls; }
     int LastDirectBlits() const { return directBlitCount; }
-    // Headless: upright quads on whole pixels are blended straight into the frame surface (scaled ones from
-    // stretched copies kept while frames draw them), the rest goes through SDL. Off: everything through SDL
-    // (tests compare the two).
+    // Headless: upright unscaled quads are blended straight into the frame surface, the rest goes through
+    // SDL. Off: everything through SDL (tests compare the two).
     void SetDirectBlits(bool on) { directBlits = on; }
     bool ReadPixels(Bitmap* out);  // the frame as drawn, alpha forced to 255
     bool SaveScreenshot(const std::string& file);
@@ -132,7 +130,6 @@ private:
     ResourceLoader loader;
     Scheduler scheduler;
     std::unique_ptr<TextureCache> textures;
-    StretchCache stretches;
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<HttpClient> http;

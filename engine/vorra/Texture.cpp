@@ -38,14 +38,8 @@ void Texture::Upload(SDL_Texture* target, int x, int y, int w, int h) const {
     SDL_UpdateTexture(target, &rect, converted.data(), w * 4);
 }
 
-std::uint64_t Texture::NextVersion() {
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
 void Texture::Write(int x, int y, const Bitmap& src) {
     if (x < 0 || y < 0 || x + src.width > pixels.width || y + src.height > pixels.height) return;
-    version = NextVersion();
     for (int row = 0; row < src.height; ++row) {
         std::copy_n(src.Pixel(0, row), static_cast<std::size_t>(src.width) * 4, pixels.Pixel(x, y + row));
     }

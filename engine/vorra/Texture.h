@@ -35,15 +35,12 @@ public:
     // The pixels as ARGB8888 words, row by row: what the headless frame blends from. Made on first use and
     // kept up to date by Write.
     const std::uint32_t* Argb();
-    // Unique among all textures and new after every Write: what copies made of the pixels are keyed on.
-    std::uint64_t Version() const { return version; }
 
     static void InvalidateAll();  // every living texture; before the renderer goes away
 
 private:
     explicit Texture(Bitmap bitmap);
 
-    static std::uint64_t NextVersion();
     void Upload(SDL_Texture* target, int x, int y, int w, int h) const;
     void ConvertArgb(int x, int y, int w, int h);
 
@@ -51,7 +48,6 @@ private:
     std::vector<std::uint32_t> argb;  // empty until Argb() is first asked for
     SDL_Renderer* owner = nullptr;
     SDL_Texture* uploaded = nullptr;
-    std::uint64_t version = NextVersion();
     int dirtyX0 = 0, dirtyY0 = 0, dirtyX1 = 0, dirtyY1 = 0;  // written since the upload; empty when equal
 };
 

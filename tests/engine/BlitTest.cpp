@@ -49,7 +49,7 @@ public:
         nodes.push_back(std::move(s));
         return static_cast<SpriteNode&>(*nodes.back());
     }
-    // The ramp's top-left srcW × srcH texels stretched or squeezed over the box.
+    // The ramp's top-left srcW × srcH texels stretched or squeezed over the box: SDL draws it.
     SpriteNode& Scaled(float left, float top, float w, float h, int srcW, int srcH, int z,
                        Node* parent = nullptr) {
         SpriteNode& s = Sprite(left, top, w, h, z, parent);
@@ -107,33 +107,6 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
          },
          3},
         {"clipped", [](BlitTest& t) { t.Sprite(0, 0, 37, 29, 0, &t.Clip(20, 20, 23, 17)); }, 2},
-        {"squeezed, as image-list cells a class too large",
-         [](BlitTest& t) {
-             t.Scaled(10, 12, 25, 19, 37, 29, 1);
-             t.Scaled(60, 12, 37, 20, 37, 29, 2);
-         },
-         3},
-        {"stretched, tinted and translucent",
-         [](BlitTest& t) {
-             t.Scaled(10, 50, 90, 61, 37, 29, 1);
-             SpriteNode& s = t.Scaled(40, 40, 51, 43, 30, 21, 2);
-             s.SetTint(200, 90, 255);
-             s.SetOpacity(140);
-         },
-         3},
-        {"scaled off the frame's edges",
-         [](BlitTest& t) {
-             t.Scaled(-13, -7, 50, 31, 37, 29, 1);
-             t.Scaled(171, 180, 47, 33, 37, 29, 2);
-         },
-         3},
-        {"scaled and clipped",
-         [](BlitTest& t) {
-             Node& clip = t.Clip(21, 19, 23, 17);
-             t.Scaled(3, 5, 57, 43, 37, 29, 0, &clip);
-             t.Scaled(30, 25, 25, 19, 37, 29, 1, &clip);
-         },
-         3},
         {"between pixels, as texts and stars lie",
          [](BlitTest& t) {
              t.Sprite(27.667f, 12.3f, 37, 29, 1);
@@ -141,13 +114,13 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
              t.Scaled(20.25f, 90.5f, 30.5f, 19.75f, 37, 29, 3);
              t.Rect(120.7f, 130.2f, 33.6f, 21.1f, Rgba{250, 20, 90, 77}, 4);
          },
-         5},
+         4},
         {"between pixels across the frame's edges",
          [](BlitTest& t) {
              t.Sprite(-10.5f, -3.25f, 37, 29, 1);
              t.Scaled(-7.75f, 150.5f, 30.5f, 19.75f, 37, 29, 2);
          },
-         3},
+         2},
         {"SDL quads between direct ones keep their order",
          [](BlitTest& t) {
              t.Sprite(30, 30, 37, 29, 1);
@@ -173,24 +146,6 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
         nodes.clear();
         clip.RemoveFromParent();
     }
-}
-
-// Stretched copies are kept from frame to frame; pixels written into the texture (as texts are into their
-// atlas) must show in the next frame all the same.
-TEST_F(BlitTest, AScaledQuadShowsItsTexturesNewPixels) {
-    Rect(0, 0, 200, 200, Rgba{60, 120, 180, 255}, 0);
-    Scaled(10, 12, 25, 19, 37, 29, 1);
-    engine().SetDirectBlits(true);
-    const Bitmap before = Frame();
-    Bitmap patch(20, 15);
-    for (std::size_t i = 0; i < patch.rgba.size(); ++i)
-        patch.rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 13);
-    ramp->Write(5, 4, patch);
-    const Bitmap direct = Frame();
-    engine().SetDirectBlits(false);
-    const Bitmap sdl = Frame();
-    EXPECT_GT(MaxChannelDifference(before, sdl), 0);
-    EXPECT_EQ(MaxChannelDifference(direct, sdl), 0);
 }
 
 }  // namespace
