@@ -91,8 +91,8 @@ PDImageResource* ImageBase::FindResource(Array<PDImageResource*>* group, int w, 
 // One line per request of an image-measuring run: the size asked for and the variant chosen for it.
 static void LogMeasure(PDImageResource* chosen, int w, int h) {
     if (!Const::MEASURE_IMAGES) return;
-    std::fprintf(stderr, "measure-image %s %dx%d %dx%d\n", chosen->GetName()->GetChars(), w, h, chosen->GetWidth(),
-                 chosen->GetHeight());
+    std::fprintf(stderr, "measure-image %s %dx%d %dx%d\n", chosen->GetName()->GetChars(), w, h,
+                 chosen->GetWidth(), chosen->GetHeight());
 }
 
 Image* ImageBase::LoadImageFromCache(PDImageResource* resource) {
