@@ -1,5 +1,7 @@
 #include "KIV_Const.h"
 
+#include <cstdlib>
+
 #include "KIV_Assert.h"
 #include "KIV_Library.h"
 #include "KIV_Str.h"
@@ -24,7 +26,8 @@ void Const::_KivInitClass() {
     KEEP_DEBUG_STORAGE = false;
     DEBUG_DRAW = false;
     SIMUL_NEWS_VELMORA = false;
-    MEASURE_IMAGES = false;
+    // The image-measuring run is chosen from outside, so that a shipped build can log its pictures' sizes.
+    MEASURE_IMAGES = std::getenv("TINTWELL_MEASURE_IMAGES") != nullptr;
     TRACE_SCENE_LOADING = false;
 }
 

@@ -1,5 +1,6 @@
 #include "KIV_ImageBase.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "KIV_Const.h"
@@ -87,6 +88,13 @@ PDImageResource* ImageBase::FindResource(Array<PDImageResource*>* group, int w, 
 
 // --- Loading ---
 
+// One line per request of an image-measuring run: the size asked for and the variant chosen for it.
+static void LogMeasure(PDImageResource* chosen, int w, int h) {
+    if (!Const::MEASURE_IMAGES) return;
+    std::fprintf(stderr, "measure-image %s %dx%d %dx%d\n", chosen->GetName()->GetChars(), w, h,
+                 chosen->GetWidth(), chosen->GetHeight());
+}
+
 Image* ImageBase::LoadImageFromCache(PDImageResource* resource) {
     if (Image* cached = resource->GetCachedImage()) return cached;
     Image* image = Device::GetPDDevice()->LoadImage(resource, true);
@@ -119,6 +127,7 @@ Image* ImageBase::LoadBestMatch(Str* name, int w, int h) {
     KIV_ASSERT(h > 0);
     PDImageResource* resource = FindResource(name, w, h);
     KIV_ASSERT(resource != nullptr);
+    LogMeasure(resource, w, h);
     return LoadImageFromCache(resource);
 }
 
@@ -129,6 +138,7 @@ Image* ImageBase::ReloadBestMatch(int w, int h) {
     if (!resource) return self;
     PDImageResource* best = FindResource(resource->GetName(), w, h);
     KIV_ASSERT(best != nullptr);
+    LogMeasure(best, w, h);
     if (IsLoaded() && best == resource.Get()) return self;
     return LoadImageFromCache(best);
 }
