@@ -25,7 +25,8 @@ bool IsInsideScroller(Layer* layer) {
     return false;
 }
 
-// Depth first in child order; neither a target nor a clickable is searched inside, as the touch test's search.
+// Depth first in child order; neither a target nor a clickable is searched inside, as the touch test's
+// search.
 void Collect(Layer* layer, double width, double height, std::vector<Target>* out) {
     if (!layer->GetVisibleFlag()) return;
     if (layer->IsKeyFocusable()) {

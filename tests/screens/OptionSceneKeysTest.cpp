@@ -1,8 +1,11 @@
 // The options screen by keyboard alone: Tab reaches the two volume sliders and the colour symbols switch,
 // Left and Right move a focused slider one step (heard and shown at once) and move the focus past a button,
-// Enter flips the switch, and Tab then Enter on "OK" stores what was chosen.
+// Enter flips the switch, and Tab then Enter on "OK" stores what was chosen. Golden pictures of the ring
+// around a slider in two shapes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "KIV_AppController.h"
@@ -130,6 +133,19 @@ TEST_F(OptionSceneKeysTest, EnterOnTheSwitchTurnsColourSymbolsOnAndOkByKeysStore
     EXPECT_NE(dynamic_cast<KivTest::RootScreen*>(Shown()), nullptr);
     EXPECT_TRUE(Config::Shared()->GetColorSymbols());
     EXPECT_DOUBLE_EQ(Config::Shared()->GetSoundVolume(), 0.5);
+}
+
+TEST_F(OptionSceneKeysTest, TheRingIsDrawnAroundTheFocusedSlider) {
+    for (auto [width, height] : {std::pair{640, 960}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Launch(width, height);
+        OptionScene* options = OpenOptions(0.5);
+        ASSERT_NE(options, nullptr);
+        ASSERT_TRUE(TabTo(options->GetSoundSlider()->GetSlider()));
+        host->Advance(0.1);
+        ExpectGoldenScreen("OptionSceneKeys-sound", width, height, "en");
+        TearDown();
+    }
 }
 
 }  // namespace
