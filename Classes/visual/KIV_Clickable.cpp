@@ -2,6 +2,7 @@
 
 #include "KIV_ActivityManager.h"
 #include "KIV_Double.h"
+#include "KIV_KeyCodes.h"
 #include "KIV_Window.h"
 
 namespace Kiv {
@@ -164,6 +165,15 @@ bool Clickable::ClickByKey() {
     pendingClick = ActivityManager::DelayCall(Ptr<Delegator>(CreateWeakDelegator(METHOD_UNPRESS_PROC)),
                                               KEY_PRESS_SECONDS, ACTIVITY_FINISH_WHEN_INACTIVE);
     return true;
+}
+
+bool Clickable::IsKeyFocusable() {
+    return !ignoreClicks && !IsZeroSize() && IsActive() && IsVisible() && IsEnabled();
+}
+
+bool Clickable::OnFocusKey(int key) {
+    if (key != KeyCodes::ENTER && key != KeyCodes::SPACE) return false;
+    return ClickByKey();
 }
 
 void Clickable::SetPressed(bool value) {

@@ -67,6 +67,10 @@ public:
     // KEY_PRESS_SECONDS before the click. False when a touch is in progress or the area takes no clicks now.
     bool ClickByKey();
     void CallClickDelegator();
+    // Enabled, visible, active, sized and taking clicks.
+    bool IsKeyFocusable() override;
+    // Enter and Space click by key.
+    bool OnFocusKey(int key) override;
     void CallTouchDelegator();
     // The rectangle answered by the rect delegator for a touch at (x, y), or null.
     Rect* CallRectDelegator(double x, double y);

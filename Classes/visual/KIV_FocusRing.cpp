@@ -14,14 +14,9 @@ namespace Kiv {
 namespace {
 
 struct Target {
-    Clickable* clickable;
+    Layer* layer;
     Ptr<Rect> rect;
 };
-
-bool CanTakeFocus(Clickable* clickable) {
-    return !clickable->GetIgnoreClicks() && !clickable->IsZeroSize() && clickable->IsActive() &&
-           clickable->IsVisible() && clickable->IsEnabled();
-}
 
 bool IsInsideScroller(Layer* layer) {
     for (Layer* parent = layer->GetParent(); parent; parent = parent->GetParent()) {
@@ -30,18 +25,19 @@ bool IsInsideScroller(Layer* layer) {
     return false;
 }
 
-// Depth first in child order; a clickable is not searched inside, as the touch test's search.
+// Depth first in child order; neither a target nor a clickable is searched inside, as the touch test's
+// search.
 void Collect(Layer* layer, double width, double height, std::vector<Target>* out) {
     if (!layer->GetVisibleFlag()) return;
-    if (auto* clickable = dynamic_cast<Clickable*>(layer)) {
-        if (!CanTakeFocus(clickable)) return;
-        Ptr<Rect> rect = FocusRing::WindowRect(clickable);
+    if (layer->IsKeyFocusable()) {
+        Ptr<Rect> rect = FocusRing::WindowRect(layer);
         const bool onScreen = rect->GetX() < width && rect->GetY() < height &&
                               rect->GetX() + rect->GetWidth() > 0 && rect->GetY() + rect->GetHeight() > 0;
         // A row scrolled away still takes the focus: its list brings it back.
-        if (onScreen || IsInsideScroller(clickable)) out->push_back({clickable, rect});
+        if (onScreen || IsInsideScroller(layer)) out->push_back({layer, rect});
         return;
     }
+    if (dynamic_cast<Clickable*>(layer)) return;
     for (int i = 0; i < layer->GetLayerCount(); ++i)
         Collect(layer->GetLayerAt(i), width, height, out);
 }
@@ -66,6 +62,14 @@ void SortInReadingOrder(std::vector<Target>* targets) {
         rowStart = rowEnd;
     }
     *targets = std::move(ordered);
+}
+
+bool IsSideways(int key) {
+    return key == KeyCodes::LEFT || key == KeyCodes::RIGHT;
+}
+
+bool IsPress(int key) {
+    return key == KeyCodes::ENTER || key == KeyCodes::SPACE;
 }
 
 int MoveStep(int key) {
@@ -111,7 +115,7 @@ Rect* FocusRing::WindowRect(Layer* layer) {
     return new Rect(at->GetX(), at->GetY(), layer->GetWidth(), layer->GetHeight());
 }
 
-Array<Clickable*>* FocusRing::FindTargets() {
+Array<Layer*>* FocusRing::FindTargets() {
     std::vector<Target> found;
     if (Popup* popup = window->GetPopup()) {
         Collect(popup, window->GetWidth(), window->GetHeight(), &found);
@@ -120,21 +124,30 @@ Array<Clickable*>* FocusRing::FindTargets() {
             Collect(window->GetLayerAt(i), window->GetWidth(), window->GetHeight(), &found);
     }
     SortInReadingOrder(&found);
-    auto* targets = new Array<Clickable*>();
+    auto* targets = new Array<Layer*>();
     for (const Target& t : found)
-        targets->Add(t.clickable);
+        targets->Add(t.layer);
     return targets;
 }
 
-Clickable* FocusRing::GetFocused() const {
+Layer* FocusRing::GetFocusedLayer() const {
     if (!focused) return nullptr;
-    Ptr<Clickable> target = focused->GetObject();
+    Ptr<Layer> target = focused->GetObject();
     return target;  // the layer tree keeps it alive for the frame
 }
 
+Clickable* FocusRing::GetFocused() const {
+    return dynamic_cast<Clickable*>(GetFocusedLayer());
+}
+
+// The focused target has the first say on Left, Right, Enter and Space; Tab, Up and Down always move.
 bool FocusRing::HandleKey(int key) {
-    if (const int step = MoveStep(key)) return Move(step);
-    if (key == KeyCodes::ENTER || key == KeyCodes::SPACE) return Click(Ptr<Array<Clickable*>>(FindTargets()));
+    const int step = MoveStep(key);
+    if (IsSideways(key) || IsPress(key)) {
+        if (Press(key, Ptr<Array<Layer*>>(FindTargets()))) return true;
+        return step != 0 && Move(step);
+    }
+    if (step) return Move(step);
     if (key == KeyCodes::PAGE_UP || key == KeyCodes::PAGE_DOWN || key == KeyCodes::HOME ||
         key == KeyCodes::END)
         return Scroll(key);
@@ -142,13 +155,13 @@ bool FocusRing::HandleKey(int key) {
 }
 
 bool FocusRing::Move(int step) {
-    Ptr<Array<Clickable*>> targets = FindTargets();
+    Ptr<Array<Layer*>> targets = FindTargets();
     const int count = targets->GetCount();
     if (count == 0) {
         Hide();
         return false;
     }
-    const int at = targets->IndexOf(GetFocused());
+    const int at = targets->IndexOf(GetFocusedLayer());
     int next = 0;
     if (at >= 0) {
         next = (at + step + count) % count;
@@ -159,19 +172,19 @@ bool FocusRing::Move(int step) {
     return true;
 }
 
-// The focused clickable when the ring shows it; else, in a popup, its first.
-bool FocusRing::Click(Array<Clickable*>* targets) {
-    Clickable* target = GetFocused();
+// The key to the focused target when the ring shows it; else Enter or Space to a popup's first.
+bool FocusRing::Press(int key, Array<Layer*>* targets) {
+    Layer* target = GetFocusedLayer();
     if (!shown || targets->IndexOf(target) < 0) target = nullptr;
-    if (!target && window->GetPopup() && targets->GetCount() > 0) target = targets->GetAt(0);
+    if (!target && IsPress(key) && window->GetPopup() && targets->GetCount() > 0) target = targets->GetAt(0);
     if (!target) return false;
-    Ptr<Clickable> keep = target;
-    return target->ClickByKey();
+    Ptr<Layer> keep = target;
+    return target->OnFocusKey(key);
 }
 
 // The list around the focus, else the first one on the screen.
 bool FocusRing::Scroll(int key) {
-    for (Layer* layer = GetFocused(); layer; layer = layer->GetParent()) {
+    for (Layer* layer = GetFocusedLayer(); layer; layer = layer->GetParent()) {
         if (layer->OnScrollKey(key)) return true;
     }
     std::vector<Layer*> pending;
@@ -192,8 +205,8 @@ bool FocusRing::Scroll(int key) {
     return false;
 }
 
-void FocusRing::Focus(Clickable* target) {
-    focused = new WeakRef<Clickable>(target);
+void FocusRing::Focus(Layer* target) {
+    focused = new WeakRef<Layer>(target);
     shown = true;
     for (Layer* layer = target->GetParent(); layer; layer = layer->GetParent())
         layer->OnDescendantFocused(target);
@@ -207,10 +220,10 @@ void FocusRing::Hide() {
 
 void FocusRing::Follow() {
     if (!shown) return;
-    Clickable* target = GetFocused();
+    Layer* target = GetFocusedLayer();
     Popup* popup = window->GetPopup();
     // A popup over the focus takes the keys: the ring waits for the next key there.
-    if (!target || !CanTakeFocus(target) || (popup && !popup->IsDescendantChild(target))) {
+    if (!target || !target->IsKeyFocusable() || (popup && !popup->IsDescendantChild(target))) {
         Hide();
         return;
     }

@@ -1,6 +1,7 @@
 // The keyboard's focus in a window: Tab, Shift+Tab and the arrows move it across the enabled, visible
-// clickables of the screen (of the current popup while one is shown) in reading order, Enter and Space click
-// the focused one (in a popup without a focus, its first), a focused row inside a list scrolls into view and
+// clickables and other key targets (sliders) of the screen (of the current popup while one is shown) in
+// reading order; the focused target takes its keys first (Enter and Space click a clickable, in a popup
+// without a focus its first), a focused row inside a list scrolls into view and
 // the page keys scroll that list. A rounded ring drawn above everything shows the focus, only once a key has
 // been used; a touch hides it again. The window owns one and hands it the keys its layers leave.
 #pragma once
@@ -38,7 +39,9 @@ public:
     // A touch began: the ring goes until the next key.
     void Hide();
     bool IsShown() const { return shown; }
-    // The focused clickable, or null.
+    // The layer the focus rests on, or null.
+    Layer* GetFocusedLayer() const;
+    // The focused clickable, or null (also while the focus rests on another kind of target).
     Clickable* GetFocused() const;
     // Once a frame: the ring follows its clickable (a scrolled list, an animated screen) and goes with it.
     void Follow();
@@ -46,21 +49,21 @@ public:
     // ground.
     void SetColors(Color* ring, Color* edge);
 
-    // The clickables the focus moves across, in reading order: rows from the top, each from the left.
-    Array<Clickable*>* FindTargets();
-    // The clickable's rectangle in window pixels.
+    // The targets the focus moves across, in reading order: rows from the top, each from the left.
+    Array<Layer*>* FindTargets();
+    // The layer's rectangle in window pixels.
     static Rect* WindowRect(Layer* layer);
 
 private:
     bool Move(int step);
-    bool Click(Array<Clickable*>* targets);
+    bool Press(int key, Array<Layer*>* targets);
     bool Scroll(int key);
-    void Focus(Clickable* target);
+    void Focus(Layer* target);
     void Draw(Rect* around);
     void RemoveRing();
 
     Window* window;
-    Ptr<WeakRef<Clickable>> focused;
+    Ptr<WeakRef<Layer>> focused;
     bool shown = false;
     Ptr<PDPainterLayer> painter;
     Ptr<Rect> drawn;  // the rectangle the ring was last drawn around

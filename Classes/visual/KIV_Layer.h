@@ -78,6 +78,10 @@ public:
     virtual bool OnTestTouch() { return false; }
     // A descendant took the keyboard's focus: a list brings it into view.
     virtual void OnDescendantFocused(Layer*) {}
+    // The keyboard's focus may rest on this layer (the focus ring moves across such layers).
+    virtual bool IsKeyFocusable() { return false; }
+    // A key (Kiv::KeyCodes) while the focus rests on this layer; true when taken, else the ring uses it.
+    virtual bool OnFocusKey(int) { return false; }
     // Page Up, Page Down, Home or End (Kiv::KeyCodes) with the focus inside or no focus at all: a list
     // scrolls by a page or to an end and answers true.
     virtual bool OnScrollKey(int) { return false; }

@@ -4,6 +4,7 @@
 
 #include "KIV_Audio.h"
 #include "KIV_Clickable.h"
+#include "KIV_KeyCodes.h"
 #include "KIV_Library.h"
 #include "KIV_Math.h"
 
@@ -101,6 +102,40 @@ void Slider::ShowState() {
         normalBackground->SetVisibleFlag(!pressed);
         pressedBackground->SetVisibleFlag(pressed);
     }
+}
+
+// --- Keys ---
+
+bool Slider::IsKeyFocusable() {
+    return normalThumb && !IsZeroSize() && IsActive() && IsVisible() && IsEnabled();
+}
+
+bool Slider::OnFocusKey(int key) {
+    const bool sideways = key == KeyCodes::LEFT || key == KeyCodes::RIGHT;
+    const bool flip = range == 2 && (key == KeyCodes::ENTER || key == KeyCodes::SPACE);
+    if (!sideways && !flip) return false;
+    // The finger has the thumb: the key is taken and does nothing.
+    if (dragging) return true;
+    if (flip) {
+        MoveByKey(GetIntegerPosition() == 0 ? 1.0 : 0.0);
+        return true;
+    }
+    const int direction = key == KeyCodes::RIGHT ? 1 : -1;
+    // At an end the key is still taken: the focus stays on the slider.
+    if (range > 1) {
+        const int step = std::clamp(GetIntegerPosition() + direction, 0, range - 1);
+        MoveByKey(static_cast<double>(step) / (range - 1));
+    } else {
+        MoveByKey(std::clamp(position + direction * KEY_STEP, 0.0, 1.0));
+    }
+    return true;
+}
+
+void Slider::MoveByKey(double value) {
+    Ptr<Slider> keep = this;
+    SetPressed(true);
+    MoveTo(value);
+    SetPressed(false);
 }
 
 // --- Touches ---

@@ -54,6 +54,12 @@ public:
     // Ends a drag as a cancel does: the thumb goes back where it began.
     void CancelTouch();
 
+    // --- Keys: Left and Right move one step (a tenth of a continuous slider), Enter and Space flip a
+    // two-step slider; each change is shown and told as a drag of that step would ---
+    static constexpr double KEY_STEP = 0.1;
+    bool IsKeyFocusable() override;
+    bool OnFocusKey(int key) override;
+
     // --- Touches ---
     bool OnPreviewSingleTouchBegin(SingleTouchEvent* event) override;
     bool OnSingleTouchMove(SingleTouchEvent* event) override;
@@ -68,6 +74,8 @@ private:
     bool IsOnThumb(double x, double y);
     // Moves to the value, calling the change delegator when the value the slider reports changed.
     void MoveTo(double value);
+    // A change by key: pressed, moved and released, as a short drag.
+    void MoveByKey(double value);
     void SetPressed(bool value);
     void RestoreStart();
     void ShowState();

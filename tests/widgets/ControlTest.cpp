@@ -6,6 +6,7 @@
 #include "KIV_Audio.h"
 #include "KIV_Button.h"
 #include "KIV_CheckBox.h"
+#include "KIV_KeyCodes.h"
 #include "KIV_Slider.h"
 #include "KIV_Solid.h"
 #include "WidgetTestSupport.h"
@@ -232,6 +233,66 @@ TEST_F(SliderTest, ATrackNoWiderThanTheThumbLeavesThePositionAlone) {
     EXPECT_EQ(slider->GetPosition(), 0.5) << "no division of 0 by 0";
     Up();
     EXPECT_EQ(slider->GetPosition(), 0.5);
+}
+
+TEST_F(SliderTest, LeftAndRightMoveOneStepWithinTheRangeAndTellItAsADrag) {
+    using Kiv::KeyCodes;
+    struct Case {
+        int range;  // Slider::CONTINUOUS or the steps
+        double from;
+        int key;
+        double to;
+        const char* why;
+    } cases[] = {
+        {5, 0.5, KeyCodes::RIGHT, 0.75, "one step up"},
+        {5, 0.5, KeyCodes::LEFT, 0.25, "one step down"},
+        {5, 1.0, KeyCodes::RIGHT, 1.0, "clamped at the top, still taken"},
+        {5, 0.0, KeyCodes::LEFT, 0.0, "clamped at the bottom, still taken"},
+        {Slider::CONTINUOUS, 0.25, KeyCodes::RIGHT, 0.35, "a tenth of a continuous slider"},
+        {Slider::CONTINUOUS, 0.05, KeyCodes::LEFT, 0.0, "a continuous slider clamped"},
+        {2, 0.0, KeyCodes::ENTER, 1.0, "Enter flips a switch on"},
+        {2, 1.0, KeyCodes::SPACE, 0.0, "Space flips it off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Slider* slider = MakeSlider();
+        if (c.range != Slider::CONTINUOUS) slider->SetRange(c.range);
+        slider->SetPosition(c.from);
+        slider->SetPressDelegator(
+            recorder->Delegate("press", [slider] { return slider->IsPressed() ? "down" : "up"; }));
+        EXPECT_TRUE(slider->IsKeyFocusable());
+        EXPECT_TRUE(slider->OnFocusKey(c.key));
+        EXPECT_DOUBLE_EQ(slider->GetPosition(), c.to);
+        EXPECT_FALSE(slider->IsPressed());
+        Lines expected{"press down @0"};
+        if (c.to != c.from) expected.push_back("change " + Num(slider->GetPosition()) + " @0");
+        expected.push_back("press up @0");
+        EXPECT_EQ(TakeLog(), expected) << "pressed, moved and released, as a short drag";
+        slider->RemoveFromParent();
+    }
+}
+
+TEST_F(SliderTest, KeysItDoesNotTakeAndSlidersTheFocusPassesBy) {
+    using Kiv::KeyCodes;
+    Slider* slider = MakeSlider();
+    slider->SetRange(5);
+    for (int key : {KeyCodes::ENTER, KeyCodes::SPACE, KeyCodes::UP, KeyCodes::DOWN, KeyCodes::TAB})
+        EXPECT_FALSE(slider->OnFocusKey(key)) << key;
+    EXPECT_EQ(TakeLog(), Lines{});
+
+    Down(110, 120);
+    EXPECT_TRUE(slider->OnFocusKey(KeyCodes::RIGHT)) << "taken while the finger drags";
+    EXPECT_EQ(slider->GetPosition(), 0.0) << "but the finger keeps the thumb";
+    Up();
+    TakeLog();
+
+    slider->SetEnabledFlag(false);
+    EXPECT_FALSE(slider->IsKeyFocusable()) << "disabled";
+    slider->SetEnabledFlag(true);
+    slider->SetVisibleFlag(false);
+    EXPECT_FALSE(slider->IsKeyFocusable()) << "hidden";
+    Slider* bare = Put(holder.Get(), new Slider(window), 100, 200, 400, 40);
+    EXPECT_FALSE(bare->IsKeyFocusable()) << "no thumb to show";
 }
 
 TEST_F(SliderTest, StepsAndPositionsOutsideTheirRangesAreProgrammingErrors) {
