@@ -726,9 +726,9 @@ void GameScene::ShowPossibleMoves() {
         const double reach = arrow->GetHeight() / 2;
         arrow->SetTransparency(0);
         arrow->SetVisibleFlag(true);
-        Action* hint = SequentialAction::Combine(new DelayAction(HINT_DELAY),
-                                                 new TransparencyAction(arrow, 0, 255, FADE_SECONDS),
-                                                 Forever(Bob(arrow, sideways ? reach : 0, sideways ? 0 : reach, HINT_PAUSE)));
+        Action* hint = SequentialAction::Combine(
+            new DelayAction(HINT_DELAY), new TransparencyAction(arrow, 0, 255, FADE_SECONDS),
+            Forever(Bob(arrow, sideways ? reach : 0, sideways ? 0 : reach, HINT_PAUSE)));
         hint->Start(arrow);
         hintActions->Add(hint);
     }

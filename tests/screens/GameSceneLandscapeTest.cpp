@@ -43,8 +43,8 @@ protected:
     static void ExpectButtonsClearOfBoard(GameScene* scene) {
         for (int i = 0; i < scene->GetColorButtonCount(); ++i)
             EXPECT_FALSE(Overlap(scene->GetColorButton(i), scene->GetBoard())) << "colour " << i;
-        for (Kiv::Button* button : {scene->GetMenuButton(), scene->GetHelpButton(), scene->GetUndoButton(),
-                                    scene->GetRedoButton()})
+        for (Kiv::Button* button :
+             {scene->GetMenuButton(), scene->GetHelpButton(), scene->GetUndoButton(), scene->GetRedoButton()})
             EXPECT_FALSE(Overlap(button, scene->GetBoard()));
     }
 };
@@ -62,7 +62,8 @@ TEST_F(GameSceneLandscapeTest, EachShapeGivesTheBoardRoomAndKeepsTheButtonsInsid
         ExpectButtonsClearOfBoard(scene);
         if (shape.width > shape.height) {
             Kiv::Button* last = scene->GetColorButton(scene->GetColorButtonCount() - 1);
-            EXPECT_GE(last->GetLeft(), scene->GetBoard()->GetRight()) << "the colours stand right of the board";
+            EXPECT_GE(last->GetLeft(), scene->GetBoard()->GetRight())
+                << "the colours stand right of the board";
             EXPECT_LE(scene->GetRedoButton()->GetRight(), scene->GetBoard()->GetLeft());
         }
         Quit();
