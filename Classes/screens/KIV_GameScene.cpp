@@ -71,6 +71,8 @@ Ptr<Str>* const COLOR_BUTTON_IMAGES[GameScene::MAX_COLORS][2] = {
 constexpr int STAR_COUNT = StepRating::MAX_STARS;
 constexpr double HINT_ARROW_SHARE = 0.3;
 constexpr double COLOR_BUTTON_SHARE = 0.9;
+// Help, undo and redo stack beside the board in landscape down to this share of the Menu button's height.
+constexpr double SMALLEST_STACKED_SHARE = 0.75;
 // The water sound grows with the cells a step absorbs.
 constexpr int FEW_CELLS = 2;
 constexpr int SOME_CELLS = 5;
@@ -356,21 +358,23 @@ void GameScene::LayoutHeader() {
     }
 }
 
-// The Menu button heads the left column; help, undo and redo stand below it one above another, or side by
-// side in one row when the column is too short for them.
+// The Menu button heads the left column; help, undo and redo stand below it one above another, a little
+// smaller when the column is short, or side by side in one row when that would make them too small.
 void GameScene::LayoutSideButtons() {
     const double m = GetDefIndent();
     menuButton->SetLocation(m, headerBottom);
     const double side = menuButton->GetHeight();
-    const bool stacked = menuButton->GetBottom() + 3 * (side + m) <= GetHeight() - m;
-    double x = stacked ? menuButton->GetCenterX() - side / 2 : m;
+    const double stackedSide = std::min(side, (GetHeight() - menuButton->GetBottom() - 4 * m) / 3);
+    const bool stacked = stackedSide >= SMALLEST_STACKED_SHARE * side;
+    const double s = stacked ? stackedSide : side;
+    double x = stacked ? menuButton->GetCenterX() - s / 2 : m;
     double y = menuButton->GetBottom() + m;
     for (Button* button : {helpButton.Get(), undoButton.Get(), redoButton.Get()}) {
-        button->SetBounds(x, y, side, side);
+        button->SetBounds(x, y, s, s);
         if (stacked)
-            y += side + m;
+            y += s + m;
         else
-            x += side + m;
+            x += s + m;
     }
 }
 
