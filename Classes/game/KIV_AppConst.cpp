@@ -35,6 +35,7 @@ Kiv::Ptr<Kiv::Str> AppConst::IMAGE_OILMAP;
 Kiv::Ptr<Kiv::Str> AppConst::IMAGE_BLICKS;
 Kiv::Ptr<Kiv::Str> AppConst::IMAGE_BLICKSSM;
 Kiv::Ptr<Kiv::Str> AppConst::IMAGE_SRCCELL;
+Kiv::Ptr<Kiv::Str> AppConst::IMAGE_COLOR_SYMBOLS;
 Kiv::Ptr<Kiv::Str> AppConst::IMAGE_TUBE;
 Kiv::Ptr<Kiv::Str> AppConst::IMAGE_SINGLE_BALLS;
 Kiv::Ptr<Kiv::Str> AppConst::IMAGE_HAND;
@@ -163,6 +164,7 @@ const ResourceName RESOURCE_NAMES[] = {
     {&AppConst::IMAGE_BLICKS, "blicks"},
     {&AppConst::IMAGE_BLICKSSM, "blickssm"},
     {&AppConst::IMAGE_SRCCELL, "srccell"},
+    {&AppConst::IMAGE_COLOR_SYMBOLS, "color_symbols"},
     {&AppConst::IMAGE_TUBE, "tube"},
     {&AppConst::IMAGE_SINGLE_BALLS, "single_balls"},
     {&AppConst::IMAGE_HAND, "hand"},

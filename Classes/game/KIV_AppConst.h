@@ -42,6 +42,7 @@ public:
     static Kiv::Ptr<Kiv::Str> IMAGE_BLICKS;
     static Kiv::Ptr<Kiv::Str> IMAGE_BLICKSSM;
     static Kiv::Ptr<Kiv::Str> IMAGE_SRCCELL;
+    static Kiv::Ptr<Kiv::Str> IMAGE_COLOR_SYMBOLS;
     static Kiv::Ptr<Kiv::Str> IMAGE_TUBE;
     static Kiv::Ptr<Kiv::Str> IMAGE_SINGLE_BALLS;
     static Kiv::Ptr<Kiv::Str> IMAGE_HAND;

@@ -105,10 +105,29 @@ extern Kiv::Ptr<Kiv::LocalStr> _STR_COMPLETED_LEVELS;  // "Completed levels"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_STARTED_LEVELS;  // "Started levels"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_BEST_SCORE;  // "Best score"
 extern Kiv::Ptr<Kiv::LocalStr> _STR_TOTAL_SCORE;  // "Total score"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_COLOR_SYMBOLS;  // "Colour symbols"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_SYMBOLS_ON;  // "On"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_TITLE;  // "Keys"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_COLORS;  // "1 \342\200\246 6"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_COLORS_ACTION;  // "Colour buttons, left to right"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_UNDO;  // "Z, Ctrl+Z"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_UNDO_ACTION;  // "Undo"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_REDO;  // "Y, Ctrl+Y, Ctrl+Shift+Z"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_REDO_ACTION;  // "Redo"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_HELP;  // "H"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_HELP_ACTION;  // "Help mode on or off"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_MENU;  // "M, F10"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_BACK;  // "Esc"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_MOVE;  // "Tab, Shift+Tab, arrows"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_MOVE_ACTION;  // "Move to the next or previous button"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_CLICK;  // "Enter, Space"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_CLICK_ACTION;  // "Press the chosen button"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_FULL_SCREEN;  // "F11, Alt+Enter"
+extern Kiv::Ptr<Kiv::LocalStr> _STR_KEYS_FULL_SCREEN_ACTION;  // "Full screen on or off"
 // clang-format on
 
 // Every constant above, in table order (checks that each has a translation in every language file).
-inline constexpr int GAME_TEXT_COUNT = 98;
+inline constexpr int GAME_TEXT_COUNT = 117;
 extern Kiv::Ptr<Kiv::LocalStr>* const GAME_TEXTS[GAME_TEXT_COUNT];
 
 }  // namespace Tintwell

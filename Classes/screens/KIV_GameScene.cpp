@@ -19,6 +19,7 @@
 #include "KIV_ImageBase.h"
 #include "KIV_Integer.h"
 #include "KIV_JitteredMoveToAction.h"
+#include "KIV_KeyCodes.h"
 #include "KIV_LayerClassFactory.h"
 #include "KIV_MainWindow.h"
 #include "KIV_MarkupLabel.h"
@@ -58,6 +59,8 @@ bool GameScene::_restoreHelpMode = false;
 
 namespace {
 
+constexpr int KEY_F10 = KeyCodes::F1 + 9;
+
 // Normal and pressed images of the colour buttons, by colour index.
 Ptr<Str>* const COLOR_BUTTON_IMAGES[GameScene::MAX_COLORS][2] = {
     {&AppConst::IMAGE_BUTTON_BLUE_NORMAL, &AppConst::IMAGE_BUTTON_BLUE_PRESSED},
@@ -73,6 +76,9 @@ constexpr double HINT_ARROW_SHARE = 0.3;
 constexpr double COLOR_BUTTON_SHARE = 0.9;
 // Help, undo and redo stack beside the board in landscape down to this share of the Menu button's height.
 constexpr double SMALLEST_STACKED_SHARE = 0.75;
+// A colour button's symbol: this share of the button, above the button's own layers.
+constexpr double SYMBOL_SHARE = 0.5;
+constexpr int Z_BUTTON_SYMBOL = 4;
 // The water sound grows with the cells a step absorbs.
 constexpr int FEW_CELLS = 2;
 constexpr int SOME_CELLS = 5;
@@ -298,6 +304,12 @@ void GameScene::CreateColorButtons() {
         button->SetClickDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_COLOR_BUTTON)));
         colorButtons->Add(button);
         AddLayer(button, Z_COLOR_BUTTON + 2 * color);
+        Ptr<Sprite> symbol = Sprite::Create(button, Ptr<Image>(LoadImage(AppConst::IMAGE_COLOR_SYMBOLS)));
+        symbol->SetTileDimension(GameLayer::SYMBOL_TILES_ACROSS, 1);
+        symbol->SetTilePosition(color, 0);
+        symbol->SetTouchTransparentFlag(true);
+        button->AddLayer(symbol, Z_BUTTON_SYMBOL);
+        colorSymbols->Add(symbol);
         Ptr<Sprite> arrow = CreateHiddenSprite(AppConst::IMAGE_STEPTIP, Z_COLOR_BUTTON + 2 * color + 1, true);
         hintArrows->Add(arrow);
     }
@@ -306,6 +318,7 @@ void GameScene::CreateColorButtons() {
 void GameScene::OnSceneInitAfterLayout() {
     SkinManager::PrepareWindow(board);
     board->Initialize(puzzle, savedState);
+    ShowColorSymbols();
     newLevel = savedState == nullptr;
     if (newLevel) EmptyColorCells();
     if (newLevel || IsOverLimit()) SetColorButtonsShown(false, false);
@@ -407,10 +420,14 @@ void GameScene::LayoutColorButtons() {
         colorButtonsLeft = colorButtonGap;
         colorButtonsTop = GetHeight() - GetDefIndent() - colorButtonSide;
     }
-    for (int i = 0; i < colorButtons->GetCount(); ++i)
+    const double side = std::round(colorButtonSide * SYMBOL_SHARE);
+    for (int i = 0; i < colorButtons->GetCount(); ++i) {
         colorButtons->GetAt(i)->SetBounds(ColorButtonLeft(i, colorButtonsShown),
                                           ColorButtonTop(i, colorButtonsShown), colorButtonSide,
                                           colorButtonSide);
+        colorSymbols->GetAt(i)->SetBounds((colorButtonSide - side) / 2, (colorButtonSide - side) / 2, side,
+                                          side);
+    }
 }
 
 // One column at the right edge below the header, as large as the Menu button; two columns when one is
@@ -440,6 +457,13 @@ double GameScene::ColorButtonLeft(int i, bool shown) const {
 double GameScene::ColorButtonTop(int i, bool shown) const {
     if (!shown && !IsLandscapeLayout()) return GetHeight();
     return colorButtonsTop + i % colorButtonRows * (colorButtonSide + colorButtonGap);
+}
+
+void GameScene::ShowColorSymbols() {
+    const bool shown = Config::Shared()->GetColorSymbols();
+    board->SetSymbolsVisible(shown);
+    for (Sprite* symbol : *colorSymbols)
+        symbol->SetVisibleFlag(shown);
 }
 
 void GameScene::LayoutBoard() {
@@ -490,6 +514,7 @@ void GameScene::LayoutTips() {
 
 void GameScene::OnScenePrepareContent(SceneAppearance* appearance, bool appearing) {
     if (!appearing) return;
+    ShowColorSymbols();
     const int cells = puzzle->GetWidth() * puzzle->GetHeight();
     if (_sourceGameLayer && cells < GROW_CELLS_LIMIT)
         appearance->FromLayer(board, _sourceGameLayer);
@@ -709,6 +734,35 @@ void GameScene::TryBoardStep(double x, double y) {
     const int cy = static_cast<int>(std::floor((y - board->GetTop()) / cell));
     if (cx < 0 || cx >= board->GetWidth() || cy < 0 || cy >= board->GetHeight()) return;
     if (board->CanMakeStepFromBoard(cx, cy)) OnColorButton(board->GetCell(cx, cy));
+}
+
+// A key presses its button as a click does (pressed look, sound, the same path), so a disabled or hidden
+// button does nothing by key either. The screen keeps its keys from the focus ring, also while it takes no
+// touches; a box shown above it has the keys to itself.
+bool GameScene::OnKeyDown(int key) {
+    Button* button = ButtonForKey(key);
+    if (!button || IsMessageBoxVisible() || IsSceneDisappearing()) return false;
+    const bool isColor = colorButtons->Contains(button);
+    if (ignoreTouches || leaving || IsIntroRunning() || IsSceneAnimating() || (isColor && !colorButtonsShown))
+        return true;
+    button->GetClickable()->ClickByKey();
+    return true;
+}
+
+Button* GameScene::ButtonForKey(int key) const {
+    const int base = KeyCodes::Base(key);
+    const bool ctrl = KeyCodes::Has(key, KeyCodes::CTRL);
+    const bool shift = KeyCodes::Has(key, KeyCodes::SHIFT);
+    if (KeyCodes::Has(key, KeyCodes::ALT)) return nullptr;
+    if (base == 'z' && ctrl && shift) return redoButton;
+    if (shift) return nullptr;
+    if (base == 'z') return undoButton;
+    if (base == 'y') return redoButton;
+    if (ctrl) return nullptr;
+    if (base >= '1' && base < '1' + colorButtons->GetCount()) return colorButtons->GetAt(base - '1');
+    if (base == 'h') return helpButton;
+    if (base == 'm' || base == KEY_F10) return menuButton;
+    return nullptr;
 }
 
 bool GameScene::OnKeyUp(int key) {

@@ -133,6 +133,7 @@ public:
     // Star i of the header shows gold.
     bool IsHeaderStarGold(int i) const;
     Kiv::Sprite* GetHintArrow(int color) const { return hintArrows->GetAt(color); }
+    Kiv::Sprite* GetColorSymbol(int color) const { return colorSymbols->GetAt(color); }
     Kiv::Sprite* GetUndoTip() const { return undoTip; }
     Kiv::Sprite* GetHand() const { return hand; }
     Kiv::Sprite* GetHelpCircle() const { return helpCircle; }
@@ -163,6 +164,8 @@ public:
     void OnSceneFrame(double dt) override;
     bool OnScenePreviewSingleTouchBegin(Kiv::SingleTouchEvent* event) override;
     bool OnSingleTouchBegin(Kiv::SingleTouchEvent* event) override;
+    // The play keys: 1 … 6 the colour buttons, Z undo, Y redo, H help mode, M or F10 the menu.
+    bool OnKeyDown(int key) override;
     bool OnKeyUp(int key) override;
     void OnPause() override;
     bool InvokeMethod(int methodId, Kiv::Array<Kiv::Object*>* params) override;
@@ -185,6 +188,8 @@ private:
     void LayoutHeader();
     void PlaceHeaderStars();
     void LayoutColorButtons();
+    // The board's and the colour buttons' symbols follow the setting (it may change in the options).
+    void ShowColorSymbols();
     void LayoutBoard();
     void LayoutTips();
     double ColorButtonSize();
@@ -207,6 +212,8 @@ private:
     void DropStar(int star);
     void TryBoardStep(double x, double y);
     bool IsNearHeaderStars(double x, double y);
+    // The button a play key presses, or null when the key is none of them.
+    Kiv::Button* ButtonForKey(int key) const;
 
     // --- Hints and tips ---
     void ShowPossibleMoves();
@@ -279,6 +286,8 @@ private:
     Kiv::Ptr<Kiv::Button> redoButton;
     Kiv::Ptr<Kiv::Array<Kiv::Button*>> colorButtons = new Kiv::Array<Kiv::Button*>();
     Kiv::Ptr<Kiv::Array<Kiv::Sprite*>> hintArrows = new Kiv::Array<Kiv::Sprite*>();
+    // Each colour button's symbol, by colour.
+    Kiv::Ptr<Kiv::Array<Kiv::Sprite*>> colorSymbols = new Kiv::Array<Kiv::Sprite*>();
     Kiv::Ptr<Kiv::Sprite> undoTip;
     Kiv::Ptr<Kiv::Sprite> helpCircle;
     Kiv::Ptr<Kiv::Sprite> hand;

@@ -82,11 +82,36 @@ void HelpScene::OnSceneInit() {
     layout->AddLayer(board, 2);
     secondText = CreateHelpText(AppConst::TEXT_HELP2->Load());
     layout->AddLayer(secondText, 3);
+    CreateKeyList();
     UpdateStepCounter();
 
     scroller = new Scroller(this);
     scroller->SetInteractiveHorzScroll(false);
     AddLayer(scroller, 0);
+}
+
+void HelpScene::CreateKeyList() {
+    keysTitle = CreateHelpText(_STR_KEYS_TITLE->Load());
+    keysTitle->SetFont(Ptr<Font>(Font::CreateDefaultBold(KEYS_TITLE_FONT_SCALE)));
+    layout->AddLayer(keysTitle, 4);
+    keyList = new KeyList(this, Ptr<Font>(Font::CreateDefaultBold(1.0)),
+                          Ptr<TextStyle>(TextStyle::Create(SkinManager::clrBlueBase)), SkinManager::fontText,
+                          SkinManager::styleOptionTitle);
+    struct Row {
+        LocalStr* keys;
+        LocalStr* action;
+    };
+    for (const Row& row :
+         {Row{_STR_KEYS_COLORS, _STR_KEYS_COLORS_ACTION}, Row{_STR_KEYS_UNDO, _STR_KEYS_UNDO_ACTION},
+          Row{_STR_KEYS_REDO, _STR_KEYS_REDO_ACTION}, Row{_STR_KEYS_HELP, _STR_KEYS_HELP_ACTION},
+          Row{_STR_KEYS_MENU, _STR_MENU}, Row{_STR_KEYS_BACK, _STR_BACK},
+          Row{_STR_KEYS_MOVE, _STR_KEYS_MOVE_ACTION}, Row{_STR_KEYS_CLICK, _STR_KEYS_CLICK_ACTION},
+          Row{_STR_KEYS_FULL_SCREEN, _STR_KEYS_FULL_SCREEN_ACTION}})
+        keyList->AddRow(Ptr<Str>(row.keys->Load()), Ptr<Str>(row.action->Load()));
+    keyList->SetHorizontalParentAlignment(ALIGN_STRETCH);
+    keyList->SetHorzMargin(GetDefIndent());
+    keyList->SetVertMargin(GetMinIndent());
+    layout->AddLayer(keyList, 5);
 }
 
 void HelpScene::OnSceneUpdateLayout() {
@@ -113,14 +138,24 @@ void HelpScene::OnSceneUpdateLayout() {
 
 // A share of the shorter side (in a landscape window the width would make the board taller than the
 // screen), made smaller, down to a minimum, where the texts and the board would not fit the panel together.
+// The keys below them are scrolled to and take no room from the board.
 void HelpScene::FitBoard(double panelWidth, double panelHeight) {
     const double shorter = std::min(GetWidth(), GetHeight());
     double side = BOARD_SHARE * shorter;
     board->SetOptimalSize(side, side, level);
-    const double excess = layout->GetOptimalHeight(panelWidth) - panelHeight;
+    const double excess = layout->GetOptimalHeight(panelWidth) - KeysHeight(panelWidth) - panelHeight;
     if (excess <= 0) return;
     side = std::max(MIN_BOARD_SHARE * shorter, side - excess);
     board->SetOptimalSize(side, side, level);
+}
+
+double HelpScene::KeysHeight(double panelWidth) {
+    double height = 0;
+    for (Layer* part : {static_cast<Layer*>(keysTitle), static_cast<Layer*>(keyList)}) {
+        const double inner = panelWidth - part->GetLeftMargin() - part->GetRightMargin();
+        height += part->GetOptimalHeight(inner) + part->GetTopMargin() + part->GetBottomMargin();
+    }
+    return height;
 }
 
 void HelpScene::OnSceneInitAfterLayout() {

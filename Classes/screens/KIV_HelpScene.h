@@ -1,10 +1,11 @@
 // The help screen: the two help texts around a small built-in board on which a demonstration plays its
 // solution one step a second, shows "Level completed!" for two seconds and starts again, for as long as the
-// screen exists.
+// screen exists; under them the keys of the game.
 #pragma once
 
 #include "KIV_AppNavigationScene.h"
 #include "KIV_GameLayer.h"
+#include "KIV_KeyList.h"
 #include "KIV_MultiLabel.h"
 #include "KIV_Ptr.h"
 #include "KIV_Puzzle.h"
@@ -32,6 +33,7 @@ public:
     static constexpr double BOARD_SHARE = 0.6;
     static constexpr double MIN_BOARD_SHARE = 0.35;
     static constexpr double COMPLETED_FONT_SCALE = 1.2;
+    static constexpr double KEYS_TITLE_FONT_SCALE = 1.15;
 
     explicit HelpScene(Kiv::Visual* parent);
 
@@ -51,10 +53,15 @@ public:
     int GetShownSteps() const { return shownSteps; }
     Kiv::StyledText* GetStepCounter() const { return stepCounter; }
     Kiv::MultiLabel* GetCompletedLabel() const { return completedLabel; }
+    Kiv::MultiLabel* GetKeysTitle() const { return keysTitle; }
+    KeyList* GetKeyList() const { return keyList; }
 
 private:
     Kiv::MultiLabel* CreateHelpText(Kiv::Str* text);
+    void CreateKeyList();
     void FitBoard(double panelWidth, double panelHeight);
+    // The keys' heading and list with their margins.
+    double KeysHeight(double panelWidth);
     void UpdateStepCounter();
     void ScheduleNextStage(double seconds);
 
@@ -66,6 +73,8 @@ private:
     Kiv::Ptr<GameLayer> board;
     Kiv::Ptr<Kiv::MultiLabel> secondText;
     Kiv::Ptr<Kiv::MultiLabel> completedLabel;
+    Kiv::Ptr<Kiv::MultiLabel> keysTitle;
+    Kiv::Ptr<KeyList> keyList;
     Kiv::Ptr<Puzzle> level;
     Kiv::Ptr<Kiv::Str> steps;
     int shownSteps = 0;

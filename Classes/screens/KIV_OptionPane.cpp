@@ -91,25 +91,43 @@ SliderOption* OptionPane::AddSlider(Str* title, int position, int count, Array<S
     KIV_ASSERT(position >= 0 && position < count);
     KIV_ASSERT(states == nullptr || states->GetCount() == count);
     AddSeparator();
-    Ptr<Slider> slider = new Slider(this);
+    Ptr<SliderOption> row = new SliderOption(this, Ptr<Slider>(CreateSlider()));
+    StyleRow(row, title, widthFactor);
+    row->SetRange(count);
+    if (states) row->SetStateStrings(states);
+    row->SetPosition(position);
+    AddOption(row);
+    return row;
+}
+
+SwitcherOption* OptionPane::AddSwitcher(Str* title, bool on, Str* offText, Str* onText, double widthFactor) {
+    AddSeparator();
+    Ptr<SwitcherOption> row = new SwitcherOption(this, Ptr<Slider>(CreateSlider()));
+    StyleRow(row, title, widthFactor);
+    row->SetStateStrings(offText, onText);
+    row->SetPosition(on ? 1 : 0);
+    AddOption(row);
+    return row;
+}
+
+Slider* OptionPane::CreateSlider() {
+    auto* slider = new Slider(this);
     slider->SetBackground(Ptr<HorzSplittedSprite>(HorzSplittedSprite::Create(this, AppConst::IMAGE_SLIDER)),
                           SLIDER_TRACK_HEIGHT);
     slider->SetThumbLayer(Ptr<Sprite>(Sprite::Create(this, AppConst::IMAGE_SLIDER_THUMB_NORMAL)),
                           Ptr<Sprite>(Sprite::Create(this, AppConst::IMAGE_SLIDER_THUMB_PRESSED)),
                           SLIDER_THUMB_WIDTH);
     slider->SetSize(controlHeight, controlHeight);
-    Ptr<SliderOption> row = new SliderOption(this, slider);
+    return slider;
+}
+
+void OptionPane::StyleRow(OptionRow* row, Str* title, double widthFactor) {
     row->SetTitleFont(SkinManager::fontOptionTitle);
     row->SetTitleStyle(SkinManager::styleOptionTitle);
     row->SetStateFont(SkinManager::fontOptionState);
     row->SetStateStyle(SkinManager::styleOptionState);
     row->SetTitle(title);
-    row->SetRange(count);
-    if (states) row->SetStateStrings(states);
-    row->SetPosition(position);
     if (widthFactor > 0) row->SetControlWidthFactor(widthFactor);
-    AddOption(row);
-    return row;
 }
 
 }  // namespace Tintwell

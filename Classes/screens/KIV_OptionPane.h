@@ -10,6 +10,7 @@
 #include "KIV_SliderOption.h"
 #include "KIV_SplittedSprite.h"
 #include "KIV_Str.h"
+#include "KIV_SwitcherOption.h"
 #include "KIV_VertLayout.h"
 
 namespace Tintwell {
@@ -31,6 +32,9 @@ public:
     // are given; widthFactor above 0 makes the slider that share of the row.
     Kiv::SliderOption* AddSlider(Kiv::Str* title, int position, int count, Kiv::Array<Kiv::Str*>* states,
                                  double widthFactor);
+    // A switch of two positions (off, on) showing offText or onText, with the sliders' look.
+    Kiv::SwitcherOption* AddSwitcher(Kiv::Str* title, bool on, Kiv::Str* offText, Kiv::Str* onText,
+                                     double widthFactor);
 
     int GetOptionCount() const { return rows->GetCount(); }
     Kiv::OptionRow* GetOption(int index) const { return rows->GetAt(index); }
@@ -42,6 +46,8 @@ public:
 
 private:
     bool HoldsOnlyHeader() const;
+    Kiv::Slider* CreateSlider();
+    void StyleRow(Kiv::OptionRow* row, Kiv::Str* title, double widthFactor);
 
     Kiv::Ptr<Kiv::SplittedSprite> background;
     Kiv::Ptr<Kiv::VertLayout> layout;

@@ -38,6 +38,8 @@ void OptionScene::OnSceneInit() {
     musicSlider = pane->AddSlider(_STR_MUSIC_VOLUME->Load(), VolumeStep(config->GetMusicVolume()),
                                   VOLUME_STEPS, states, SLIDER_WIDTH_FACTOR);
     musicSlider->SetChangeDelegator(Ptr<Delegator>(CreateWeakDelegator(METHOD_MUSIC_CHANGED)));
+    symbolsSwitch = pane->AddSwitcher(_STR_COLOR_SYMBOLS->Load(), config->GetColorSymbols(),
+                                      _STR_VOLUME_OFF->Load(), _STR_SYMBOLS_ON->Load(), SLIDER_WIDTH_FACTOR);
     layout = new VertLayout(this);
     pane->SetHorizontalParentAlignment(ALIGN_STRETCH);
     layout->AddLayer(pane, 0);
@@ -82,6 +84,7 @@ void OptionScene::OnRightButton() {
     Config* config = Config::Shared();
     config->SetSoundVolume(soundSlider->GetDoublePosition());
     config->SetMusicVolume(musicSlider->GetDoublePosition());
+    config->SetColorSymbols(symbolsSwitch->GetPosition() == 1);
     config->SaveAndFlush();
     Back();
 }

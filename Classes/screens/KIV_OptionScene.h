@@ -1,6 +1,6 @@
 // The options screen: the sound and music volumes as two sliders of eleven steps, heard at once while they
-// move; "OK" stores them, back returns to the volumes the screen opened with. Reached from the home screen
-// and from the play screen's menu.
+// move, and the colour symbols switch; "OK" stores them, back returns to the settings the screen opened
+// with. Reached from the home screen and from the play screen's menu.
 #pragma once
 
 #include "KIV_AppNavigationScene.h"
@@ -37,6 +37,7 @@ public:
 
     Kiv::SliderOption* GetSoundSlider() const { return soundSlider; }
     Kiv::SliderOption* GetMusicSlider() const { return musicSlider; }
+    Kiv::SwitcherOption* GetSymbolsSwitch() const { return symbolsSwitch; }
 
 private:
     // The sliders' volumes are heard at once; the settings keep the opened ones until "OK", so that
@@ -48,6 +49,7 @@ private:
     Kiv::Ptr<Kiv::VertLayout> layout;
     Kiv::Ptr<Kiv::SliderOption> soundSlider;
     Kiv::Ptr<Kiv::SliderOption> musicSlider;
+    Kiv::Ptr<Kiv::SwitcherOption> symbolsSwitch;
 };
 
 }  // namespace Tintwell

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "KIV_AppConst.h"
+#include "KIV_Config.h"
 #include "KIV_GameLayer.h"
 #include "KIV_HorzSplittedSprite.h"
 #include "KIV_ImageBase.h"
@@ -151,6 +152,8 @@ void SkinManager::PrepareWindow(GameLayer* board) {
     board->SetBlicksImage(Ptr<Image>(ImageBase::DelayLoad(AppConst::IMAGE_BLICKS)));
     board->SetBlicksSmallImage(Ptr<Image>(ImageBase::DelayLoad(AppConst::IMAGE_BLICKSSM)));
     board->SetSourceCellImage(Ptr<Image>(ImageBase::DelayLoad(AppConst::IMAGE_SRCCELL)));
+    board->SetSymbolsImage(Ptr<Image>(ImageBase::DelayLoad(AppConst::IMAGE_COLOR_SYMBOLS)));
+    board->SetSymbolsVisible(Config::Shared()->GetColorSymbols());
 }
 
 }  // namespace Tintwell

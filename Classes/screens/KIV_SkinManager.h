@@ -63,7 +63,8 @@ public:
     static Kiv::Progress* CreateProgress(Kiv::Visual* visual);
     // The button's optimal size rounded up to whole pixels.
     static void SetWholeOptimalSize(Kiv::Button* button);
-    // Gives the board view its pictures (cells, highlights, source marker).
+    // Gives the board view its pictures (cells, highlights, source marker, colour symbols) and shows the
+    // symbols when the player asked for them.
     static void PrepareWindow(GameLayer* board);
 
     static constexpr double LARGE = 0.8;

@@ -19,9 +19,10 @@ constexpr KivTest::Tolerance TOLERANCE{2, 1};
 class ContinueGameSceneTest : public HomeScreenTest {
 protected:
     // The home screen with a saved game, and Play tapped.
-    void OpenContinue(int width, int height) {
+    void OpenContinue(int width, int height, bool symbols = false) {
         Launch(width, height);
         ReachHome();
+        Settings()->SetColorSymbols(symbols);
         saved = SavedGame();
         Settings()->SetCurGame(saved);
         TapOn(Home()->GetPlayButton());
@@ -44,6 +45,15 @@ TEST_F(ContinueGameSceneTest, ThePreviewShowsTheSavedPositionAndMatchesItsGolden
     EXPECT_FALSE(board->GetEnabledFlag()) << "the preview takes no touches";
     KivTest::ExpectGolden(KivTest::Screenshot("ContinueGameScene-640x960.png"), GOLDEN,
                           "ContinueGameScene-640x960.png", TOLERANCE);
+}
+
+TEST_F(ContinueGameSceneTest, ThePreviewFollowsTheColourSymbolsSetting) {
+    for (bool symbols : {false, true}) {
+        OpenContinue(640, 960, symbols);
+        EXPECT_EQ(Continue()->GetBoard()->IsSymbolsVisible(), symbols);
+        host->Quit();
+        TearDown();
+    }
 }
 
 TEST_F(ContinueGameSceneTest, NewGameGoesToThePackListWithHomeBehindAndKeepsTheSavedGame) {
