@@ -78,6 +78,10 @@ void AboutScene::OnSceneInit() {
     credits->AddText(GetShippedCredits(), Ptr<Font>(SkinManager::fontText->Copy(SHIPPED_CREDITS_SCALE)),
                      nullptr);
     layout->AddLayer(credits, layout->GetLayerCount());
+    balls = new FlashingBalls(this);
+    balls->SetDimension(BALL_COLUMNS, 1);
+    balls->SetHorizontalParentAlignment(ALIGN_CENTER);
+    layout->AddLayer(balls, layout->GetLayerCount());
 
     Ptr<Str> rating = GetRatingText();
     if (rating) {
@@ -117,6 +121,7 @@ void AboutScene::OnSceneUpdateLayout() {
     const double m = GetMinIndent();
     const double width = GetWidth();
     const double panelWidth = width - 2 * m;
+    balls->SetSize(BALLS_WIDTH_SHARE * width, BALLS_WIDTH_SHARE * width / BALL_COLUMNS);
     if (rateButton) rateButton->SetWidth(std::max(rateButton->GetOptimalWidth(0), RATE_BUTTON_SHARE * width));
     if (ratingLabel) {
         double side = std::max(GetComfortTouchSize(), BACK_ICON_SHARE * rateButton->GetHeight());
@@ -127,6 +132,10 @@ void AboutScene::OnSceneUpdateLayout() {
     if (panel->GetParent()) panel->RemoveFromParent();
     scroller->SetContent(Ptr<Layer>(panel->CreateWrapper(m)));
     scroller->SetInteractiveVertScroll(scroller->CanScrollVertically());
+}
+
+void AboutScene::OnSceneFrame(double) {
+    balls->OnFrame();
 }
 
 void AboutScene::OnScenePrepareContent(SceneAppearance* appearance, bool appearing) {

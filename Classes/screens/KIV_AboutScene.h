@@ -5,6 +5,7 @@
 
 #include "KIV_AppNavigationScene.h"
 #include "KIV_Button.h"
+#include "KIV_FlashingBalls.h"
 #include "KIV_MultiLabel.h"
 #include "KIV_Ptr.h"
 #include "KIV_Scroller.h"
@@ -36,6 +37,9 @@ public:
     static constexpr double SHIPPED_CREDITS_SCALE = 0.75;
     static constexpr double RATE_BUTTON_SHARE = 0.5;
     static constexpr double BACK_ICON_SHARE = 0.8;
+    static constexpr int BALL_COLUMNS = 12;
+    // The row of balls spans this share of the scene width.
+    static constexpr double BALLS_WIDTH_SHARE = 0.7;
 
     explicit AboutScene(Kiv::Visual* parent);
 
@@ -48,6 +52,7 @@ public:
 
     void OnSceneInit() override;
     void OnSceneUpdateLayout() override;
+    void OnSceneFrame(double dt) override;
     // The screen has no navigation bar to plan its arrival by: the list comes in from the right.
     void OnScenePrepareContent(Kiv::SceneAppearance* appearance, bool appearing) override;
     bool InvokeMethod(int methodId, Kiv::Array<Kiv::Object*>* params) override;
@@ -55,6 +60,7 @@ public:
     void OnRate();
 
     Kiv::MultiLabel* GetCreditsLabel() const { return credits; }
+    FlashingBalls* GetBalls() const { return balls; }
     Kiv::MultiLabel* GetRatingLabel() const { return ratingLabel; }
     Kiv::Button* GetRateButton() const { return rateButton; }
     Kiv::Button* GetBackButton() const { return backButton; }
@@ -69,6 +75,7 @@ private:
     Kiv::Ptr<Kiv::StyledText> title;
     Kiv::Ptr<Kiv::StyledText> version;
     Kiv::Ptr<Kiv::MultiLabel> credits;
+    Kiv::Ptr<FlashingBalls> balls;
     Kiv::Ptr<Kiv::MultiLabel> ratingLabel;
     Kiv::Ptr<Kiv::Button> rateButton;
     Kiv::Ptr<Kiv::Button> backButton;

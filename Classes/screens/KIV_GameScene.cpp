@@ -98,6 +98,8 @@ constexpr double BOB_SECONDS = 0.2;
 constexpr double MUSIC_RISE_SECONDS = 3.0;
 constexpr double CONGRATULATION_MUSIC_SHARE = 0.3;
 constexpr int FLASHING_BALLS = 6;
+// A ball of the win message is this many times narrower than the scene.
+constexpr double BALLS_PER_WIDTH = 10;
 constexpr double STAR_SOUND_DELAY = 0.2;
 constexpr double STAR_FALL = 0.7;
 constexpr double HINT_DELAY = 1.0;
@@ -568,6 +570,12 @@ void GameScene::OnPause() {
 
 void GameScene::OnSceneFrame(double dt) {
     board->OnTimer(dt);
+    if (flashingBalls) {
+        if (ballsCountdown > 0)
+            ballsCountdown -= dt;
+        else
+            flashingBalls->OnFrame();
+    }
     const bool revealing = revealAction && revealAction->IsRunning();
     if (!IsSceneAnimating() && !revealing && !IsIntroRunning()) {
         const double target = Config::Shared()->GetMusicVolume();
@@ -1301,20 +1309,13 @@ void GameScene::DelayedGameCompleted() {
 }
 
 void GameScene::ShowCongratulation() {
-    const double side = GetWidth() / 10;
-    Ptr<SpriteSheet> balls = new SpriteSheet(this);
-    balls->SetImage(Ptr<Image>(LoadImage(AppConst::IMAGE_SINGLE_BALLS)));
-    balls->SetTileDimension(FLASHING_BALLS, 1);
-    balls->SetContentSize(side, side);
+    const double side = GetWidth() / BALLS_PER_WIDTH;
+    Ptr<FlashingBalls> balls = new FlashingBalls(this);
+    balls->SetDimension(FLASHING_BALLS, 1);
     balls->SetSize(side * FLASHING_BALLS, side);
-    for (int i = 0; i < FLASHING_BALLS; ++i) {
-        Ptr<SpriteSheetItem> ball = new SpriteSheetItem(this);
-        balls->AddLayer(ball, 0);
-        ball->SetTilePosition(i, 0);
-        ball->SetBounds(i * side, 0, side, side);
-    }
     balls->SetVisibleFlag(false);
     flashingBalls = balls;
+    ballsCountdown = BALLS_COUNTDOWN;
 
     Font* font = SkinManager::fontText;
     const double lineHeight = Ptr<Size>(MeasureText(Ptr<Str>(Str::Create("W")), font))->GetHeight();

@@ -8,6 +8,7 @@
 #include "KIV_Array.h"
 #include "KIV_Button.h"
 #include "KIV_FixedArray.h"
+#include "KIV_FlashingBalls.h"
 #include "KIV_GameLayer.h"
 #include "KIV_GameLayerSite.h"
 #include "KIV_MarkupLabel.h"
@@ -53,6 +54,8 @@ public:
 
     // The colour buttons' images, by colour index; the screen shows at most this many colours.
     static constexpr int MAX_COLORS = 6;
+    // Seconds from the win message to the first flash of its balls.
+    static constexpr double BALLS_COUNTDOWN = 1.3;
 
     // --- Layer order ---
     static constexpr int Z_TITLE = 0;
@@ -150,6 +153,8 @@ public:
     Kiv::MessageBox* GetMessageBox() const { return messageBox; }
     // The celebration's box once the win is presented.
     CongratulationMessageBox* GetCongratulation() const { return congratulation; }
+    // The win message's balls, or null before it.
+    FlashingBalls* GetFlashingBalls() const { return flashingBalls; }
     // The one star falling from the header now, or null.
     Kiv::Sprite* GetFallingStar() const { return fallingStar; }
 
@@ -325,7 +330,8 @@ private:
     // --- Celebration ---
     Kiv::Ptr<Kiv::MessageBox> messageBox;
     Kiv::Ptr<CongratulationMessageBox> congratulation;
-    Kiv::Ptr<Kiv::SpriteSheet> flashingBalls;
+    Kiv::Ptr<FlashingBalls> flashingBalls;
+    double ballsCountdown = BALLS_COUNTDOWN;
     Kiv::Ptr<Kiv::MarkupLabel> congratulationLabel;
     int ratingWords = 0;
     Kiv::Ptr<Kiv::Array<Kiv::Sprite*>> messageStars = new Kiv::Array<Kiv::Sprite*>();

@@ -10,8 +10,8 @@ namespace vorra {
 
 namespace {
 
-// Texel coordinates come back from normalised UVs with float rounding (99.99999 for 100). Frame positions
-// must be exact: SDL truncates them, so a near miss would land a pixel away from where SDL draws it.
+// Texel coordinates come back from normalised UVs with float rounding (99.99999 for 100); frame positions
+// are truncated as SDL truncates them.
 constexpr float TEXEL_TOLERANCE = 1e-3f;
 constexpr float MAX_WHOLE = 1e6f;  // far beyond any frame, and still an int
 
@@ -41,6 +41,18 @@ bool UprightWhole(const SDL_FPoint c[4], float tolerance, SDL_Rect* out) {
         return false;
     if (x1 <= x0 || y1 <= y0) return false;
     *out = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// The frame rectangle SDL's software renderer copies an upright, unmirrored quad to: its top-left corner
+// and its size, each truncated to whole pixels. False when it covers no whole pixel or is not upright.
+bool UprightPixels(const SDL_FPoint c[4], SDL_Rect* out) {
+    if (c[0].y != c[1].y || c[1].x != c[2].x || c[2].y != c[3].y || c[3].x != c[0].x) return false;
+    const float w = c[2].x - c[0].x, h = c[2].y - c[0].y;
+    const auto fits = [](float v) { return std::fabs(v) <= MAX_WHOLE; };  // NaN fails too
+    if (!fits(c[0].x) || !fits(c[0].y) || !fits(w) || !fits(h) || w < 1 || h < 1) return false;
+    *out = SDL_Rect{static_cast<int>(c[0].x), static_cast<int>(c[0].y), static_cast<int>(w),
+                    static_cast<int>(h)};
     return true;
 }
 
@@ -112,7 +124,7 @@ bool DrawList::TryBlit(const Texture* image, Blend mode, const SDL_FPoint corner
                        Rgba color) {
     if (direct == nullptr || mode != Blend::Normal) return false;
     Blit blit{SDL_Rect{}, 0, 0, color, indices.size()};
-    if (!UprightWhole(corners, 0, &blit.dst)) return false;
+    if (!UprightPixels(corners, &blit.dst)) return false;
     if (image != nullptr) {
         const auto tw = static_cast<float>(image->Width()), th = static_cast<float>(image->Height());
         const SDL_FPoint texels[4] = {{uv[0].x * tw, uv[0].y * th},

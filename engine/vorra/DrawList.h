@@ -1,7 +1,7 @@
 // Turns node content into batched SDL_RenderGeometry calls: quads and triangles are appended while the
 // texture, the blend mode and the clip rectangle stay the same; any change flushes one call. With a direct
-// target (the headless frame surface), upright unscaled quads on whole pixels are blended straight into it
-// instead, in their place in the batch.
+// target (the headless frame surface), upright quads that cover as many whole pixels as texels are blended
+// straight into it instead, in their place in the batch.
 #pragma once
 
 #include <SDL.h>

@@ -49,6 +49,13 @@ public:
         nodes.push_back(std::move(s));
         return static_cast<SpriteNode&>(*nodes.back());
     }
+    // The ramp's top-left srcW × srcH texels stretched or squeezed over the box: SDL draws it.
+    SpriteNode& Scaled(float left, float top, float w, float h, int srcW, int srcH, int z,
+                       Node* parent = nullptr) {
+        SpriteNode& s = Sprite(left, top, w, h, z, parent);
+        s.SetTexture(ramp, 0, 0, static_cast<float>(srcW), static_cast<float>(srcH));
+        return s;
+    }
     RectNode& Rect(float left, float top, float w, float h, Rgba c, int z) {
         auto r = std::make_unique<RectNode>();
         r->SetColor(c.r, c.g, c.b, c.a);
@@ -100,6 +107,20 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
          },
          3},
         {"clipped", [](BlitTest& t) { t.Sprite(0, 0, 37, 29, 0, &t.Clip(20, 20, 23, 17)); }, 2},
+        {"between pixels, as texts and stars lie",
+         [](BlitTest& t) {
+             t.Sprite(27.667f, 12.3f, 37, 29, 1);
+             t.Sprite(80.46666f, 50.73334f, 37, 29, 2);
+             t.Scaled(20.25f, 90.5f, 30.5f, 19.75f, 37, 29, 3);
+             t.Rect(120.7f, 130.2f, 33.6f, 21.1f, Rgba{250, 20, 90, 77}, 4);
+         },
+         4},
+        {"between pixels across the frame's edges",
+         [](BlitTest& t) {
+             t.Sprite(-10.5f, -3.25f, 37, 29, 1);
+             t.Scaled(-7.75f, 150.5f, 30.5f, 19.75f, 37, 29, 2);
+         },
+         2},
         {"SDL quads between direct ones keep their order",
          [](BlitTest& t) {
              t.Sprite(30, 30, 37, 29, 1);
@@ -109,7 +130,7 @@ TEST_F(BlitTest, DirectBlendingGivesSdlsFrameToTheBit) {
              t.Rect(45, 45, 20, 20, Rgba{0, 255, 0, 100}, 5).SetRotation(10);
              t.Rect(60, 60, 20, 20, Rgba{255, 255, 0, 100}, 6);
          },
-         4},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

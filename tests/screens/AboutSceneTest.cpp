@@ -3,10 +3,12 @@
 // two languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "KIV_AboutScene.h"
 #include "KIV_Config.h"
+#include "KIV_KernelApp.h"
 #include "OptionScreensFixture.h"
 
 namespace {
@@ -79,6 +81,53 @@ TEST_F(AboutSceneTest, TheCreditsNameTheShippedLibrariesAndFontWithTheirLicences
     for (const char* name : {"Music", "SDL2_mixer", "zlib License", "libcurl", "curl License", "libvorbis",
                              "Ubuntu Font Licence"})
         EXPECT_NE(credits.find(name), std::string::npos) << name;
+}
+
+// The widest ball of the row now.
+double WidestBall(Tintwell::FlashingBalls* balls) {
+    double widest = 0;
+    for (int i = 0; i < balls->GetCount(); ++i)
+        widest = std::max(widest, balls->GetBall(i)->GetWidth());
+    return widest;
+}
+
+// Twelve balls under the credits span 0.7 of the width and flash from the start; a turn while one swells
+// lays them out anew for the new width, square again, and they go on flashing.
+TEST_F(AboutSceneTest, TwelveBallsUnderTheCreditsFlashAndATurnLaysThemOutAgain) {
+    Launch(640, 960, "en", "gp");
+    AboutScene* about = Open<AboutScene>();
+    ASSERT_NE(about, nullptr);
+    Tintwell::FlashingBalls* balls = about->GetBalls();
+    ASSERT_NE(balls, nullptr);
+    EXPECT_EQ(balls->GetColumnCount(), 12);
+    EXPECT_EQ(balls->GetRowCount(), 1);
+    EXPECT_DOUBLE_EQ(balls->GetWidth(), 0.7 * 640);
+    EXPECT_DOUBLE_EQ(balls->GetHeight(), 0.7 * 640 / 12);
+    EXPECT_GT(balls->GetTop(), about->GetCreditsLabel()->GetBottom());
+    EXPECT_LT(balls->GetBottom(), about->GetRatingLabel()->GetTop());
+    EXPECT_NEAR(balls->GetCenterX(), balls->GetParent()->GetWidth() / 2, 0.5);
+
+    // A random flash waits under 1 s and swells for 0.2 s.
+    const double side = balls->GetHeight();
+    for (int frame = 0; frame < 90 && WidestBall(balls) <= 1.05 * side; frame++)
+        host->Advance(1.0 / 60);
+    ASSERT_GT(WidestBall(balls), 1.05 * side) << "a ball swells";
+
+    kernelApp->SetOrientation(3);
+    // The turned screen is laid out while it is faded out.
+    for (int frame = 0; frame < 120 && balls->GetWidth() != 0.7 * 960; frame++)
+        host->Advance(1.0 / 60);
+    ASSERT_EQ(about->GetWidth(), 960);
+    const double turned = 0.7 * 960 / 12;
+    EXPECT_DOUBLE_EQ(balls->GetWidth(), 0.7 * 960);
+    EXPECT_LT(WidestBall(balls), 1.05 * turned) << "no ball keeps the swell of the old layout";
+    double widest = 0;
+    for (int frame = 0; frame < 90; frame++) {
+        host->Advance(1.0 / 60);
+        widest = std::max(widest, WidestBall(balls));
+    }
+    EXPECT_GT(widest, 1.25 * turned);
+    EXPECT_LE(widest, Tintwell::FlashingBalls::SWELL_SCALE * turned + 1e-6);
 }
 
 struct Shot {
