@@ -74,6 +74,8 @@ Ptr<Str>* const COLOR_BUTTON_IMAGES[GameScene::MAX_COLORS][2] = {
 constexpr int STAR_COUNT = StepRating::MAX_STARS;
 constexpr double HINT_ARROW_SHARE = 0.3;
 constexpr double COLOR_BUTTON_SHARE = 0.9;
+// Help, undo and redo stack beside the board in landscape down to this share of the Menu button's height.
+constexpr double SMALLEST_STACKED_SHARE = 0.75;
 // A colour button's symbol: this share of the button, above the button's own layers.
 constexpr double SYMBOL_SHARE = 0.5;
 constexpr int Z_BUTTON_SYMBOL = 4;
@@ -154,13 +156,13 @@ Action* Sequence(Action* a, Action* b) {
     return SequentialAction::Combine(a, b);
 }
 
-// Down by distance and back, twice, then a pause: the bob of the hint arrows, the undo tip and the hand.
-Action* Bob(Layer* layer, double distance, double pause) {
+// By (dx, dy) and back, twice, then a pause: the bob of the hint arrows, the undo tip and the hand.
+Action* Bob(Layer* layer, double dx, double dy, double pause) {
     const double x = layer->GetLeft();
     const double y = layer->GetTop();
     auto* bob = new SequentialAction();
     for (int i = 0; i < 2; ++i) {
-        bob->AddAction(new MoveToAction(layer, x, y + distance, BOB_SECONDS));
+        bob->AddAction(new MoveToAction(layer, x + dx, y + dy, BOB_SECONDS));
         bob->AddAction(new MoveToAction(layer, x, y, BOB_SECONDS));
     }
     bob->AddAction(new DelayAction(pause));
@@ -356,14 +358,38 @@ void GameScene::LayoutHeader() {
     stepLabel->SetRightLocation(GetWidth() - m);
     stepLabel->SetTopLocation(m);
     PlaceHeaderStars();
-    const double rowTop = std::max(titleLabel->GetBottom(), stepLabel->GetBottom()) + m;
+    headerBottom = std::max(titleLabel->GetBottom(), stepLabel->GetBottom()) + m;
     menuButton->SetOptimalSize();
-    menuButton->SetLocation(m, rowTop);
+    if (IsLandscapeLayout()) {
+        LayoutSideButtons();
+        return;
+    }
+    menuButton->SetLocation(m, headerBottom);
     const double side = menuButton->GetHeight();
     double right = GetWidth() - m;
     for (Button* button : {redoButton.Get(), undoButton.Get(), helpButton.Get()}) {
-        button->SetBounds(right - side, rowTop, side, side);
+        button->SetBounds(right - side, headerBottom, side, side);
         right -= side + m;
+    }
+}
+
+// The Menu button heads the left column; help, undo and redo stand below it one above another, a little
+// smaller when the column is short, or side by side in one row when that would make them too small.
+void GameScene::LayoutSideButtons() {
+    const double m = GetDefIndent();
+    menuButton->SetLocation(m, headerBottom);
+    const double side = menuButton->GetHeight();
+    const double stackedSide = std::min(side, (GetHeight() - menuButton->GetBottom() - 4 * m) / 3);
+    const bool stacked = stackedSide >= SMALLEST_STACKED_SHARE * side;
+    const double s = stacked ? stackedSide : side;
+    double x = stacked ? menuButton->GetCenterX() - s / 2 : m;
+    double y = menuButton->GetBottom() + m;
+    for (Button* button : {helpButton.Get(), undoButton.Get(), redoButton.Get()}) {
+        button->SetBounds(x, y, s, s);
+        if (stacked)
+            y += s + m;
+        else
+            x += s + m;
     }
 }
 
@@ -386,17 +412,53 @@ double GameScene::ColorButtonSize() {
 }
 
 void GameScene::LayoutColorButtons() {
-    const int n = colorButtons->GetCount();
-    const double size = ColorButtonSize();
-    const double gap = (GetWidth() - n * size) / (n + 1);
-    colorButtonsTop = GetHeight() - GetDefIndent() - size;
-    for (int i = 0; i < n; ++i) {
-        Button* button = colorButtons->GetAt(i);
-        button->SetBounds(gap + i * (size + gap), colorButtonsShown ? colorButtonsTop : GetHeight(), size,
-                          size);
-        const double side = std::round(size * SYMBOL_SHARE);
-        colorSymbols->GetAt(i)->SetBounds((size - side) / 2, (size - side) / 2, side, side);
+    if (IsLandscapeLayout()) {
+        LayoutColorColumns();
+    } else {
+        const int n = colorButtons->GetCount();
+        colorButtonSide = ColorButtonSize();
+        colorButtonGap = (GetWidth() - n * colorButtonSide) / (n + 1);
+        colorButtonRows = 1;
+        colorButtonsLeft = colorButtonGap;
+        colorButtonsTop = GetHeight() - GetDefIndent() - colorButtonSide;
     }
+    const double side = std::round(colorButtonSide * SYMBOL_SHARE);
+    for (int i = 0; i < colorButtons->GetCount(); ++i) {
+        colorButtons->GetAt(i)->SetBounds(ColorButtonLeft(i, colorButtonsShown),
+                                          ColorButtonTop(i, colorButtonsShown), colorButtonSide,
+                                          colorButtonSide);
+        colorSymbols->GetAt(i)->SetBounds((colorButtonSide - side) / 2, (colorButtonSide - side) / 2, side,
+                                          side);
+    }
+}
+
+// One column at the right edge below the header, as large as the Menu button; two columns when one is
+// too short, and smaller buttons when even two are.
+void GameScene::LayoutColorColumns() {
+    const int n = colorButtons->GetCount();
+    const double m = GetDefIndent();
+    const double room = std::max(0.0, GetHeight() - m - headerBottom);
+    const double wanted = menuButton->GetHeight();
+    colorButtonGap = m;
+    colorButtonRows = n;
+    if (n * wanted + (n - 1) * m > room) colorButtonRows = (n + 1) / 2;
+    const int rows = colorButtonRows;
+    colorButtonSide = std::max(0.0, std::min(wanted, (room - (rows - 1) * m) / rows));
+    const int columns = (n + rows - 1) / rows;
+    colorButtonsLeft = GetWidth() - m - columns * colorButtonSide - (columns - 1) * m;
+    const double height = rows * colorButtonSide + (rows - 1) * m;
+    colorButtonsTop = headerBottom + (room - height) / 2;
+}
+
+double GameScene::ColorButtonLeft(int i, bool shown) const {
+    const double left = colorButtonsLeft + i / colorButtonRows * (colorButtonSide + colorButtonGap);
+    if (shown || !IsLandscapeLayout()) return left;
+    return left + GetWidth() - colorButtonsLeft;
+}
+
+double GameScene::ColorButtonTop(int i, bool shown) const {
+    if (!shown && !IsLandscapeLayout()) return GetHeight();
+    return colorButtonsTop + i % colorButtonRows * (colorButtonSide + colorButtonGap);
 }
 
 void GameScene::ShowColorSymbols() {
@@ -407,24 +469,43 @@ void GameScene::ShowColorSymbols() {
 }
 
 void GameScene::LayoutBoard() {
-    const int n = colorButtons->GetCount();
-    const double gap = (GetWidth() - n * ColorButtonSize()) / (n + 1);
-    const double top = menuButton->GetBottom() + gap / 4;
-    const double bottom = colorButtonsTop - gap / 4;
-    board->SetOptimalSize(GetWidth() - 2 * GetMinIndent(), bottom - top, puzzle);
-    // On whole pixels, so that the rows' background strips meet without a seam.
-    board->SetLocation(std::round((GetWidth() - board->Layer::GetWidth()) / 2), std::round(top));
+    if (!IsLandscapeLayout()) {
+        const double top = menuButton->GetBottom() + colorButtonGap / 4;
+        const double bottom = colorButtonsTop - colorButtonGap / 4;
+        board->SetOptimalSize(GetWidth() - 2 * GetMinIndent(), bottom - top, puzzle);
+        // On whole pixels, so that the rows' background strips meet without a seam.
+        board->SetLocation(std::round((GetWidth() - board->Layer::GetWidth()) / 2), std::round(top));
+        return;
+    }
+    const double m = GetDefIndent();
+    const double left = std::max(menuButton->GetRight(), redoButton->GetRight()) + m;
+    const double right = colorButtonsLeft - m;
+    const double bottom = GetHeight() - m;
+    board->SetOptimalSize(std::max(0.0, right - left), std::max(0.0, bottom - headerBottom), puzzle);
+    board->SetLocation(std::round((left + right - board->Layer::GetWidth()) / 2),
+                       std::round((headerBottom + bottom - board->Layer::GetHeight()) / 2));
 }
 
+// In portrait the arrows point down at the colour buttons' top edges; in landscape they point right at
+// their left edges, from the board's side.
 void GameScene::LayoutTips() {
+    const bool landscape = IsLandscapeLayout();
     for (int i = 0; i < colorButtons->GetCount(); ++i) {
-        Button* button = colorButtons->GetAt(i);
         Sprite* arrow = hintArrows->GetAt(i);
-        arrow->AdjustSizeForWidth(button->GetWidth() * HINT_ARROW_SHARE);
-        arrow->Center(button->GetCenterX(), colorButtonsTop);
+        arrow->AdjustSizeForWidth(colorButtonSide * HINT_ARROW_SHARE);
+        arrow->SetRotation(landscape ? -M_PI / 2 : 0);
+        if (landscape)
+            arrow->Center(ColorButtonLeft(i, true), ColorButtonTop(i, true) + colorButtonSide / 2);
+        else
+            arrow->Center(ColorButtonLeft(i, true) + colorButtonSide / 2, colorButtonsTop);
     }
     undoTip->AdjustSizeForWidth(undoButton->GetWidth() * HINT_ARROW_SHARE);
-    undoTip->Center(undoButton->GetCenterX(), undoButton->GetTop());
+    const bool sideways = landscape && undoButton->GetLeft() == helpButton->GetLeft();
+    undoTip->SetRotation(sideways ? M_PI / 2 : 0);
+    if (sideways)
+        undoTip->Center(undoButton->GetRight(), undoButton->GetCenterY());
+    else
+        undoTip->Center(undoButton->GetCenterX(), undoButton->GetTop());
     helpCircle->SetBounds(helpButton);
     helpCircle->Scale(HELP_CIRCLE_SCALE);
     if (hand && solutionIndex >= 0 && solutionIndex < SolutionLength())
@@ -558,15 +639,16 @@ void GameScene::PlayWaterSound(int absorbed) {
 
 void GameScene::SetColorButtonsShown(bool shown, bool animated) {
     colorButtonsShown = shown;
-    const double top = shown ? colorButtonsTop : GetHeight();
-    for (Button* button : *colorButtons) {
-        if (button->GetTop() == top) continue;
+    for (int i = 0; i < colorButtons->GetCount(); ++i) {
+        Button* button = colorButtons->GetAt(i);
+        const double left = ColorButtonLeft(i, shown);
+        const double top = ColorButtonTop(i, shown);
+        if (button->GetLeft() == left && button->GetTop() == top) continue;
         if (!animated) {
-            button->SetTopLocation(top);
+            button->SetLocation(left, top);
             continue;
         }
-        (new ExpoDecelAction(new MoveToAction(button, button->GetLeft(), top, COLOR_BUTTONS_SLIDE)))
-            ->Start(button);
+        (new ExpoDecelAction(new MoveToAction(button, left, top, COLOR_BUTTONS_SLIDE)))->Start(button);
     }
 }
 
@@ -703,14 +785,16 @@ bool GameScene::OnKeyUp(int key) {
 void GameScene::ShowPossibleMoves() {
     HidePossibleMoves();
     const int mask = board->GetPossibleStepsMask();
+    const bool sideways = IsLandscapeLayout();
     for (int color = 0; color < hintArrows->GetCount(); ++color) {
         if ((mask & (1 << color)) == 0) continue;
         Sprite* arrow = hintArrows->GetAt(color);
+        const double reach = arrow->GetHeight() / 2;
         arrow->SetTransparency(0);
         arrow->SetVisibleFlag(true);
-        Action* hint = SequentialAction::Combine(new DelayAction(HINT_DELAY),
-                                                 new TransparencyAction(arrow, 0, 255, FADE_SECONDS),
-                                                 Forever(Bob(arrow, arrow->GetHeight() / 2, HINT_PAUSE)));
+        Action* hint = SequentialAction::Combine(
+            new DelayAction(HINT_DELAY), new TransparencyAction(arrow, 0, 255, FADE_SECONDS),
+            Forever(Bob(arrow, sideways ? reach : 0, sideways ? 0 : reach, HINT_PAUSE)));
         hint->Start(arrow);
         hintActions->Add(hint);
     }
@@ -736,7 +820,10 @@ void GameScene::ShowUndoTip() {
         pulse->AddAction(new SizeToAction(undoButton, 1 / UNDO_PULSE, BOB_SECONDS));
     }
     pulse->AddAction(new DelayAction(UNDO_TIP_PAUSE));
-    Action* bob = Forever(Bob(undoTip, undoTip->GetHeight() / 2, UNDO_TIP_PAUSE));
+    // A tip turned to point left at the button bobs towards it.
+    const double reach = undoTip->GetHeight() / 2;
+    const bool sideways = undoTip->GetRotation() != 0;
+    Action* bob = Forever(Bob(undoTip, sideways ? -reach : 0, sideways ? 0 : reach, UNDO_TIP_PAUSE));
     undoTipAction = Sequence(new TransparencyAction(undoTip, 0, 255, FADE_SECONDS),
                              ParallelAction::Combine(bob, Forever(pulse)));
     undoTipAction->Start(this);
@@ -932,9 +1019,9 @@ void GameScene::PlaceHand(int color) {
     if (handAction) handAction->Stop();
     Button* button = colorButtons->GetAt(color);
     hand->AdjustSizeForHeight(button->GetHeight());
-    hand->SetLocation(button->GetCenterX() - hand->GetWidth() / 2,
-                      colorButtonsTop + HAND_BELOW_ROW * button->GetHeight());
-    handAction = Forever(Bob(hand, hand->GetWidth() / 5, HAND_PAUSE));
+    hand->SetLocation(ColorButtonLeft(color, true) + colorButtonSide / 2 - hand->GetWidth() / 2,
+                      ColorButtonTop(color, true) + HAND_BELOW_ROW * button->GetHeight());
+    handAction = Forever(Bob(hand, 0, hand->GetWidth() / 5, HAND_PAUSE));
     handAction->Start(hand);
 }
 
@@ -1085,10 +1172,13 @@ void GameScene::ShowTubeInit() {
 
     if (leftTube) RemoveLayer(leftTube);
     if (rightTube) RemoveLayer(rightTube);
-    leftTube = CreateTube(TUBE_MARGIN_CELLS * c, TUBE_WIDTH_CELLS * c);
+    // In landscape the side columns flank the board, so the tubes stand over the board's own edges.
+    const double left = IsLandscapeLayout() ? board->GetLeft() : 0;
+    const double right = IsLandscapeLayout() ? board->GetLeft() + board->Layer::GetWidth() : sceneWidth;
+    leftTube = CreateTube(left + TUBE_MARGIN_CELLS * c, TUBE_WIDTH_CELLS * c);
     rightTube = nullptr;
     if (cells >= TWO_TUBES_CELLS)
-        rightTube = CreateTube(sceneWidth - (TUBE_WIDTH_CELLS + TUBE_MARGIN_CELLS) * c, TUBE_WIDTH_CELLS * c);
+        rightTube = CreateTube(right - (TUBE_WIDTH_CELLS + TUBE_MARGIN_CELLS) * c, TUBE_WIDTH_CELLS * c);
 
     double interval = POUR_SECONDS / cells;
     if (cells >= GROW_CELLS_LIMIT) interval *= LARGE_BOARD_SLOWDOWN;

@@ -198,6 +198,13 @@ private:
     void LayoutBoard();
     void LayoutTips();
     double ColorButtonSize();
+    // Wider than tall: the buttons stand in columns beside the board instead of rows above and below it.
+    bool IsLandscapeLayout() const { return GetWidth() > GetHeight(); }
+    void LayoutSideButtons();
+    void LayoutColorColumns();
+    // Where colour button i rests while shown, and where it waits off screen while hidden.
+    double ColorButtonLeft(int i, bool shown) const;
+    double ColorButtonTop(int i, bool shown) const;
 
     // --- Play ---
     int SolutionLength() const;
@@ -291,6 +298,12 @@ private:
     Kiv::Ptr<Kiv::Sprite> hand;
     Kiv::Ptr<Kiv::Sprite> fallingStar;
     double colorButtonsTop = 0;
+    // The colour buttons' grid: the first column's left, side, gap and rows (one row in portrait).
+    double colorButtonsLeft = 0;
+    double colorButtonSide = 0;
+    double colorButtonGap = 0;
+    int colorButtonRows = 1;
+    double headerBottom = 0;
 
     // --- Modes ---
     bool tutorialMode = false;

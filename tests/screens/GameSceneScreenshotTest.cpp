@@ -55,6 +55,8 @@ TEST_F(GameSceneScreenshotTest, ALevelOfEachBoardSizeReadyToPlay) {
         Check({pack, 320, 480, pack, 1, nullptr});
     Check({"HASSI", 640, 960, "HASSI", 1, nullptr});
     Check({"ATLANTIDA", 480, 320, "ATLANTIDA", 1, nullptr});
+    Check({"ATLANTIDA", 640, 360, "ATLANTIDA", 0, nullptr});
+    Check({"ATLANTIDA", 1280, 720, "ATLANTIDA", 0, nullptr});
 }
 
 TEST_F(GameSceneScreenshotTest, AFlowInTheMiddleOfItsDrops) {

@@ -531,7 +531,7 @@ TEST_F(GameSceneTest, TheWinMessageOffersTheNextLevelExceptOnThePacksLast) {
 class GameSceneInATinyWindow : public KivTest::GameSceneFixture {};
 
 TEST_F(GameSceneInATinyWindow, TheIntroEndsAndStepsAreTaken) {
-    ASSERT_TRUE(Launch(1280, 400));
+    ASSERT_TRUE(Launch(1280, 72));
     GameScene* scene = Open(PackNamed("ATLANTIDA"), 0);
     ASSERT_LT(scene->GetBoard()->GetCellSize(), 1);
     Kiv::kernelApp->SetOrientation(3);
