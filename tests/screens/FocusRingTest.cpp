@@ -160,7 +160,9 @@ TEST_F(FocusRingTest, OnTheHomeScreenTabGoesDownTheButtonsThenAlongTheIconsAndEn
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"Play", "Options", "More Games", "Help", "", "", "Play"}));
     EXPECT_LT(lefts[4], lefts[5]) << "statistics, bottom left, before info, bottom right";
-    KivTest::Screenshot("FocusRing-home-640x960.png");
+    // The ring back on Play, as a keyboard player first sees it.
+    KivTest::ExpectGolden(KivTest::Screenshot("FocusRing-home-640x960.png"), "tests/screens/golden",
+                          "FocusRing-home-640x960.png", {2, 1});
 
     Press({KeyCodes::ENTER});
     host->Advance(1.5);
