@@ -12,6 +12,7 @@ packages=(
   xvfb xauth ca-certificates
   fonts-dejavu-core
   dpkg-dev file lintian desktop-file-utils appstream time
+  python3
 )
 
 fail() {
