@@ -17,29 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "RunCommand.h"
 #include "vorra/Bitmap.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
-
-Result RunCommand(const std::string& command) {
-    Result r;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (p == nullptr) return r;
-    char buf[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        r.output.append(buf, n);
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+using Result = KivTest::CommandResult;
+using KivTest::RunCommand;
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
