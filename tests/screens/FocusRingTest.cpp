@@ -24,17 +24,6 @@ namespace {
 using Kiv::KeyCodes;
 using Kiv::Ptr;
 
-class TextBox : public Kiv::MessageBox {
-public:
-    using MessageBox::MessageBox;
-    Kiv::Button* CreateButton(int, Kiv::Image*, Kiv::Str* text) override {
-        auto* button = new Kiv::Button(this);
-        button->SetText(text);
-        button->SetOptimalSize(button->GetOptimalWidth(0), button->GetOptimalHeight(0));
-        return button;
-    }
-};
-
 class FocusRingTest : public KivTest::TestScreenFixture {
 protected:
     Kiv::FocusRing* Ring() { return Window()->GetFocusRing(); }
@@ -118,7 +107,7 @@ TEST_F(FocusRingTest, InAMessageBoxEnterClicksItsFirstButtonAndEscapeClosesIt) {
     host->Advance(0.1);
     std::vector<std::string> chosen;
     const auto box = [this]() {
-        Ptr<TextBox> made = new TextBox(Window());
+        Ptr<KivTest::TextBox> made = new KivTest::TextBox(Window());
         made->SetMessage(Ptr<Kiv::Str>(Kiv::Str::Create("Rate the game?")), nullptr, nullptr, 2);
         made->AddButton(Ptr<Kiv::Str>(Kiv::Str::Create("Rate!")), nullptr);
         made->AddButton(Ptr<Kiv::Str>(Kiv::Str::Create("Remind Me Later")), nullptr);
@@ -127,7 +116,7 @@ TEST_F(FocusRingTest, InAMessageBoxEnterClicksItsFirstButtonAndEscapeClosesIt) {
         return made;
     };
 
-    Ptr<TextBox> first = box();
+    Ptr<KivTest::TextBox> first = box();
     host->Key(KeyCodes::ENTER);
     host->Advance(1.0);
     EXPECT_FALSE(Window()->IsPopupActive()) << "the first button closed it";
@@ -135,7 +124,7 @@ TEST_F(FocusRingTest, InAMessageBoxEnterClicksItsFirstButtonAndEscapeClosesIt) {
 
     Press({KeyCodes::TAB});
     EXPECT_EQ(Focused(), "Play");
-    Ptr<TextBox> second = box();
+    Ptr<KivTest::TextBox> second = box();
     EXPECT_FALSE(Ring()->IsShown()) << "a box over the focus hides the ring";
     Press({KeyCodes::TAB});
     EXPECT_EQ(Focused(), "Rate!") << "the focus stays inside the box";

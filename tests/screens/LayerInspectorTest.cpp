@@ -17,17 +17,6 @@ namespace {
 using Kiv::HostBridge;
 using Kiv::Ptr;
 
-class OkBox : public Kiv::MessageBox {
-public:
-    using MessageBox::MessageBox;
-    Kiv::Button* CreateButton(int, Kiv::Image*, Kiv::Str* text) override {
-        auto* button = new Kiv::Button(this);
-        button->SetText(text);
-        button->SetOptimalSize(button->GetOptimalWidth(0), button->GetOptimalHeight(0));
-        return button;
-    }
-};
-
 class LayerInspectorTest : public KivTest::TestScreenFixture {
 protected:
     // The shown layers whose text is text.
@@ -128,7 +117,7 @@ TEST_F(LayerInspectorTest, TapTextClicksTheOneEnabledClickableShowingTheText) {
 TEST_F(LayerInspectorTest, AMessageBoxHidesTheClickablesBeneathIt) {
     ASSERT_TRUE(Launch(640, 960));
     Show()->AddButton("Play", 0.5, 0.5);
-    Ptr<OkBox> box = new OkBox(Window());
+    Ptr<KivTest::TextBox> box = new KivTest::TextBox(Window());
     box->SetMessage(Ptr<Kiv::Str>(Kiv::Str::Create("Saved.")), nullptr, nullptr, 2);
     box->AddButton(Ptr<Kiv::Str>(Kiv::Str::Create("OK")), nullptr);
     ASSERT_TRUE(box->Show());

@@ -18,6 +18,7 @@
 #include "KIV_Button.h"
 #include "KIV_Device.h"
 #include "KIV_Label.h"
+#include "KIV_MessageBox.h"
 #include "KIV_NavigationScene.h"
 #include "KIV_Scene.h"
 #include "KIV_SceneWindow.h"
@@ -26,6 +27,18 @@
 #include "KIV_VertLayout.h"
 
 namespace KivTest {
+
+// A message box of plain text buttons, without the game's look.
+class TextBox : public Kiv::MessageBox {
+public:
+    using MessageBox::MessageBox;
+    Kiv::Button* CreateButton(int, Kiv::Image*, Kiv::Str* text) override {
+        auto* button = new Kiv::Button(this);
+        button->SetText(text);
+        button->SetOptimalSize(button->GetOptimalWidth(0), button->GetOptimalHeight(0));
+        return button;
+    }
+};
 
 class TestScreen : public Kiv::NavigationScene {
 public:
